@@ -19,8 +19,7 @@ PainterSurface::PainterSurface(PaintTarget& target) : m_target(target) {}
 
 PainterSurface::~PainterSurface()
 {
-    if (m_active)
-        m_target.finish(m_painter);
+    endDocument();
 }
 
 Margins PainterSurface::margins(int paperSize, int orientation) const
@@ -30,9 +29,15 @@ Margins PainterSurface::margins(int paperSize, int orientation) const
 
 const PrintFace& PainterSurface::currentFace()
 {
-    if (isStandIn(fontName()) && !m_standIns.contains(fontName()))
-        m_standIns.append(fontName());
-    return printFace(fontName(), fontSize(), fontBold(), fontItalic());
+    // Consecutive texts nearly always share a face: look it up only when the font changed.
+    if (!m_face || m_faceKey.name != fontName() || m_faceKey.size != fontSize() ||
+        m_faceKey.bold != fontBold() || m_faceKey.italic != fontItalic()) {
+        m_face = &printFace(fontName(), fontSize(), fontBold(), fontItalic());
+        m_faceKey = {fontName(), fontSize(), fontBold(), fontItalic()};
+        if (m_face->isStandIn() && !m_standIns.contains(fontName()))
+            m_standIns.append(fontName());
+    }
+    return *m_face;
 }
 
 QStringList PainterSurface::takeStandIns()
@@ -42,16 +47,17 @@ QStringList PainterSurface::takeStandIns()
 
 double PainterSurface::textWidth(const QString& text)
 {
-    return printFace(fontName(), fontSize(), fontBold(), fontItalic()).advance(text);
+    return currentFace().advance(text);
 }
 
 double PainterSurface::textHeight(const QString&)
 {
-    return printFace(fontName(), fontSize(), fontBold(), fontItalic()).height();
+    return currentFace().height();
 }
 
 bool PainterSurface::beginPage(const PageSetup& setup, bool firstOfDocument)
 {
+    drawPendingGlyphs();
     if (!m_target.startPage(m_painter, setup, firstOfDocument || !m_active))
         return false;
     m_active = true;
@@ -68,6 +74,7 @@ bool PainterSurface::beginPage(const PageSetup& setup, bool firstOfDocument)
 
 void PainterSurface::endDocument()
 {
+    drawPendingGlyphs();
     if (m_active)
         m_target.finish(m_painter);
     m_active = false;
@@ -84,6 +91,7 @@ QPen PainterSurface::pen(PrintColour colour) const
 
 bool PainterSurface::drawLine(double x1, double y1, double x2, double y2, PrintColour colour)
 {
+    drawPendingGlyphs();
     m_painter.setPen(pen(colour));
     m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     return true;
@@ -91,73 +99,115 @@ bool PainterSurface::drawLine(double x1, double y1, double x2, double y2, PrintC
 
 bool PainterSurface::drawBox(double x1, double y1, double x2, double y2, PrintColour colour)
 {
+    drawPendingGlyphs();
     m_painter.setPen(pen(colour));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
     return true;
 }
 
-PainterSurface::VerticalFace& PainterSurface::verticalFaceFor(const QFont& font)
+void PainterSurface::drawPendingGlyphs()
 {
-    const QString key = font.family() + QLatin1Char('/') + QString::number(font.pixelSize()) +
-                        QLatin1Char(font.bold() ? 'b' : '-') +
-                        QLatin1Char(font.italic() ? 'i' : '-');
-    VerticalFace& face = m_vertical[key];
-    if (!face.glyphs) {
-        face.raw = QRawFont::fromFont(font);
-        face.glyphs = std::make_unique<VerticalGlyphs>(face.raw);
+    GlyphRun& pending = m_pending;
+    if (pending.glyphs.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(pending.face->rawFont());
+    run.setGlyphIndexes(pending.glyphs);
+    const QPointF first = pending.anchors.front();
+    QList<QPointF> positions;
+    positions.reserve(pending.anchors.size());
+    m_painter.setPen(pending.colour);
+    const double height = pending.face->height();
+    if (!pending.turned) {
+        for (const QPointF& baseline : pending.anchors)
+            positions.append(baseline - first);
+        run.setPositions(positions);
+        m_painter.drawGlyphRun(first, run);
+    } else {
+        // A turned glyph turns a quarter to the left about the centre of its cell (x to x +
+        // advance, y to y + em) with its em box centred there, so in a proportional face too it
+        // stands in the em square about the cell's centre. Turned about the first glyph's
+        // centre, every other one lies at its centre's offset from the first turned back, so all
+        // are one turn and one run instead of one per character.
+        for (const QPointF& centre : pending.anchors)
+            positions.append(QPointF(first.y() - centre.y(), centre.x() - first.x()));
+        run.setPositions(positions);
+        const QTransform upright = m_painter.transform();
+        m_painter.setTransform(turnedAbout(first) * upright);
+        m_painter.drawGlyphRun(first + QPointF(-height / 2, pending.face->ascent() - height / 2),
+                               run);
+        m_painter.setTransform(upright);
     }
-    return face;
+    pending.glyphs.clear();
+    pending.anchors.clear();
 }
 
-void PainterSurface::drawTurned(double x, double y, const QString& character, const PrintFace& face)
+void PainterSurface::addGlyph(const PrintFace& face, const QColor& colour, bool turned,
+                              quint32 glyph, QPointF anchor)
 {
-    const double advance = face.advance(character);
-    const double height = face.height();
-    const QPointF centre(x + advance / 2, y + height / 2);
-    const char32_t c = character.toUcs4().value(0);
-
-    m_painter.save();
-    m_painter.translate(centre);
-    m_painter.rotate(-90);
-    m_painter.translate(-centre);
-    // The glyph's em box is centred on the cell, so in a proportional face too the turned glyph
-    // stands in the em square about the cell's centre.
-    const QPointF baseline(centre.x() - height / 2, y + face.ascent());
-    VerticalFace& vertical = verticalFaceFor(face.font());
-    const quint32 glyph = vertical.raw.isValid() ? vertical.glyphs->glyphFor(c) : 0;
-    if (glyph != 0) {
-        QGlyphRun run;
-        run.setRawFont(vertical.raw);
-        run.setGlyphIndexes({glyph});
-        run.setPositions({QPointF(0, 0)});
-        m_painter.drawGlyphRun(baseline, run);
-    } else {
-        // The face lacks the character: Qt's fallback face draws it, turned, without alternate.
-        m_painter.drawText(baseline, character);
+    if (m_pending.face != &face || m_pending.colour != colour || m_pending.turned != turned) {
+        drawPendingGlyphs();
+        m_pending.face = &face;
+        m_pending.colour = colour;
+        m_pending.turned = turned;
     }
-    m_painter.restore();
+    m_pending.glyphs.append(glyph);
+    m_pending.anchors.append(anchor);
+}
+
+QTransform PainterSurface::turnedAbout(QPointF centre)
+{
+    QTransform turn;
+    turn.translate(centre.x(), centre.y());
+    turn.rotate(-90);
+    turn.translate(-centre.x(), -centre.y());
+    return turn;
+}
+
+void PainterSurface::drawMissing(double x, double y, const QString& character, bool turned,
+                                 const PrintFace& face)
+{
+    // The face lacks the character: Qt's fallback face draws it, turned without alternate.
+    drawPendingGlyphs();
+    m_painter.setFont(face.font());
+    m_painter.setPen(printColour(foreColor()));
+    if (!turned) {
+        m_painter.drawText(QPointF(x, y + face.ascent()), character);
+        return;
+    }
+    const double height = face.height();
+    const QPointF centre(x + face.advance(character) / 2, y + height / 2);
+    const QTransform upright = m_painter.transform();
+    m_painter.setTransform(turnedAbout(centre) * upright);
+    m_painter.drawText(QPointF(centre.x() - height / 2, y + face.ascent()), character);
+    m_painter.setTransform(upright);
 }
 
 bool PainterSurface::drawText(double x, double y, const QString& text)
 {
     const PrintFace& face = currentFace();
-    m_painter.setFont(face.font());
-    m_painter.setPen(printColour(foreColor()));
-    if (!isVerticalFontName(fontName())) {
-        m_painter.drawText(QPointF(x, y + face.ascent()), text);
-        return true;
-    }
+    const QColor colour = printColour(foreColor());
+    const bool vertical = isVerticalFontName(fontName());
+    // Characters are drawn from the face's glyphs at the advances the layout measured, so the
+    // page and its trace agree. Glyphs of one face, colour and orientation wait to be drawn as
+    // one run, also across texts: a page's characters, printed one by one, then cost the
+    // device one text object instead of one each.
     double at = x;
     for (qsizetype i = 0; i < text.size();) {
         const bool pair = text[i].isHighSurrogate() && i + 1 < text.size();
         const QString character = text.mid(i, pair ? 2 : 1);
         i += character.size();
-        if (isFullWidth(character.toUcs4().value(0)))
-            drawTurned(at, y, character, face);
+        const char32_t c = character.toUcs4().value(0);
+        const bool turned = vertical && isFullWidth(c);
+        const double advance = face.advance(character);
+        if (const quint32 glyph = face.glyph(c, turned); glyph == 0)
+            drawMissing(at, y, character, turned, face);
+        else if (turned)
+            addGlyph(face, colour, true, glyph, QPointF(at + advance / 2, y + face.height() / 2));
         else
-            m_painter.drawText(QPointF(at, y + face.ascent()), character);
-        at += face.advance(character);
+            addGlyph(face, colour, false, glyph, QPointF(at, y + face.ascent()));
+        at += advance;
     }
     return true;
 }

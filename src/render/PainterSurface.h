@@ -4,15 +4,11 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QRawFont>
-
-#include <map>
-#include <memory>
+#include <QTransform>
 
 namespace kakitori {
 
 class PrintFace;
-class VerticalGlyphs;
 
 // Where a painter surface draws: the pages of a printer or PDF file, or images in tests.
 class PaintTarget {
@@ -50,20 +46,37 @@ protected:
     bool drawBox(double x1, double y1, double x2, double y2, PrintColour colour) override;
 
 private:
-    struct VerticalFace {
-        QRawFont raw;
-        std::unique_ptr<VerticalGlyphs> glyphs;
+    // Glyphs of one face, colour and orientation waiting to be drawn as one run: each at its
+    // baseline's start, or turned about the centre of its cell.
+    struct GlyphRun {
+        const PrintFace* face = nullptr;
+        QColor colour;
+        bool turned = false;
+        QList<quint32> glyphs;
+        QList<QPointF> anchors;
+    };
+    struct FaceKey {
+        QString name;
+        double size = 0;
+        bool bold = false;
+        bool italic = false;
     };
 
     const PrintFace& currentFace();
     QPen pen(PrintColour colour) const;
-    void drawTurned(double x, double y, const QString& character, const PrintFace& face);
-    VerticalFace& verticalFaceFor(const QFont& font);
+    void addGlyph(const PrintFace& face, const QColor& colour, bool turned, quint32 glyph,
+                  QPointF anchor);
+    void drawPendingGlyphs();
+    void drawMissing(double x, double y, const QString& character, bool turned,
+                     const PrintFace& face);
+    static QTransform turnedAbout(QPointF centre);
 
     PaintTarget& m_target;
     QPainter m_painter;
     bool m_active = false;
-    std::map<QString, VerticalFace> m_vertical;
+    const PrintFace* m_face = nullptr;
+    FaceKey m_faceKey;
+    GlyphRun m_pending;
     QStringList m_standIns;
 };
 

@@ -2,6 +2,7 @@
 
 #include "data/Cp932.h"
 #include "render/FontSubstitution.h"
+#include "render/VerticalGlyphs.h"
 
 #include <QFontMetricsF>
 
@@ -13,7 +14,7 @@
 namespace kakitori {
 
 PrintFace::PrintFace(const QString& name, double points, bool bold, bool italic)
-    : m_font(substituteFamily(name))
+    : m_font(substituteFamily(name)), m_standIn(kakitori::isStandIn(name))
 {
     // Pixels of the painter's twips space; sizes of layouts are multiples of a twentieth point.
     m_font.setPixelSize(qMax(1, int(std::lround(points * 20))));
@@ -29,6 +30,32 @@ PrintFace::PrintFace(const QString& name, double points, bool bold, bool italic)
     const double em = m_font.pixelSize();
     m_ascent = kBaselineOfEm * em;
     m_height = em;
+}
+
+PrintFace::~PrintFace() = default;
+
+const QRawFont& PrintFace::rawFont() const
+{
+    if (!m_raw.isValid())
+        m_raw = QRawFont::fromFont(m_font);
+    return m_raw;
+}
+
+quint32 PrintFace::glyph(char32_t c, bool turned) const
+{
+    if (!rawFont().isValid())
+        return 0;
+    if (turned) {
+        if (!m_vertical)
+            m_vertical = std::make_unique<VerticalGlyphs>(m_raw);
+        return m_vertical->glyphFor(c);
+    }
+    if (const auto it = m_upright.constFind(c); it != m_upright.constEnd())
+        return *it;
+    const QList<quint32> glyphs = m_raw.glyphIndexesForString(QString::fromUcs4(&c, 1));
+    const quint32 glyph = glyphs.size() == 1 ? glyphs.front() : 0;
+    m_upright.insert(c, glyph);
+    return glyph;
 }
 
 double PrintFace::advance(const QString& text) const

@@ -2,7 +2,10 @@
 
 #include <QFont>
 #include <QHash>
+#include <QRawFont>
 #include <QString>
+
+#include <memory>
 
 namespace kakitori {
 
@@ -13,20 +16,34 @@ namespace kakitori {
 // of its line box a face's baseline stands, as a fraction of the em.
 constexpr double kBaselineOfEm = 0.88;
 
+class VerticalGlyphs;
+
 class PrintFace {
 public:
     PrintFace(const QString& name, double points, bool bold, bool italic);
+    ~PrintFace();
 
     const QFont& font() const { return m_font; }
+    // True when no face of the name is installed and a generic face stands in for it.
+    bool isStandIn() const { return m_standIn; }
     double ascent() const { return m_ascent; }
     double height() const { return m_height; }
     double advance(const QString& text) const;
 
+    // The face as glyphs are drawn from it, and its glyph for a character: upright, or turned
+    // (its vertical alternate where it has one). 0 when the face lacks the character.
+    const QRawFont& rawFont() const;
+    quint32 glyph(char32_t c, bool turned) const;
+
 private:
     QFont m_font;
+    bool m_standIn = false;
     double m_ascent = 0;
     double m_height = 0;
     mutable QHash<QString, double> m_advances;
+    mutable QRawFont m_raw;
+    mutable QHash<char32_t, quint32> m_upright;
+    mutable std::unique_ptr<VerticalGlyphs> m_vertical;
 };
 
 const PrintFace& printFace(const QString& name, double points, bool bold = false,

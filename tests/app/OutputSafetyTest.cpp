@@ -51,7 +51,8 @@ TEST(OutputSafety, RenderIntoAMissingFolderSaysSoInOneLine)
 
 TEST(OutputSafety, RenderOntoAFullDiskFailsAndLeavesNoFile)
 {
-    SmallDisk disk(64 * 1024);
+    // Far smaller than either output of the sample's three-sheet set (a PDF of about 60 KiB).
+    SmallDisk disk(16 * 1024);
     if (!disk.mounted())
         GTEST_SKIP() << disk.skipReason();
     for (const char* option : {"--pdf", "--trace"}) {

@@ -1,6 +1,7 @@
 // Sheets look right in every face: each glyph's ink stays inside the character cell the layout
 // gives it (from its position, its advance, one em high), so nothing a face draws runs into a
-// writing frame, out of a model's square or across a reading strip. Checked on the raster, for
+// writing frame, out of a model's square or across a reading strip, and every character that
+// has ink puts some in its cell. Checked on the raster, for
 // every face of the substitution table and an unknown name, in both layouts.
 #include "data/PageLine.h"
 #include "data/ProblemFile.h"
@@ -73,12 +74,46 @@ QImage allowedInk(const QList<RecordedOp>& page, QSize size)
     return mask;
 }
 
+QRect pixelRect(const QRectF& twips)
+{
+    return QRectF(QPointF(toPixels(twips.left()), toPixels(twips.top())),
+                  QPointF(toPixels(twips.right()), toPixels(twips.bottom())))
+        .toAlignedRect();
+}
+
+bool hasInk(const QImage& image, const QRect& area)
+{
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 200)
+                return true;
+    return false;
+}
+
+// Printed characters whose cell holds no ink at all: a glyph drawn elsewhere or not at all.
+QStringList blankCells(const QList<RecordedOp>& page, const QImage& image)
+{
+    QStringList blank;
+    for (const RecordedOp& op : page) {
+        if (op.kind != RecordedOp::Text)
+            continue;
+        const QList<QRectF> cells = characterCells(op);
+        const QList<uint> characters = op.text.toUcs4();
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            if (!QChar::isSpace(characters[i]) && !hasInk(image, pixelRect(cells[i])))
+                blank.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&characters[i]), 1));
+    }
+    return blank;
+}
+
 struct Stray {
     int pixels = 0;
     QPoint first;
+    QStringList blank;
 };
 
-// Dark pixels outside every allowed place, over every page of the job.
+// Dark pixels outside every allowed place, and characters with no ink, over every page of the job.
 Stray strayInk(SheetKind kind, const QString& font)
 {
     const ProblemRead read = readProblemFile(resourcePath(QStringLiteral("sample.mojx")));
@@ -103,6 +138,7 @@ Stray strayInk(SheetKind kind, const QString& font)
     for (qsizetype n = 0; n < pages.size() && n < target.pages().size(); ++n) {
         const QImage& image = target.pages()[n];
         const QImage allowed = allowedInk(pages[n], image.size());
+        stray.blank += blankCells(pages[n], image);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (qGray(image.pixel(x, y)) < 128 && qGray(allowed.pixel(x, y)) == 0) {
@@ -129,5 +165,6 @@ TEST(InkPlacement, EveryGlyphStaysInItsCellInEveryFaceAndLayout)
                 const Stray stray = strayInk(kind, font);
                 EXPECT_EQ(stray.pixels, 0)
                     << "first at " << stray.first.x() << "," << stray.first.y();
+                EXPECT_TRUE(stray.blank.isEmpty()) << stray.blank.join(u' ').toStdString();
             }
 }
