@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Generate resources/kanji/grade_tables.txt, the kanji grade tables of kakitori.
+"""Generate resources/kanji/grade_tables.txt and kanji_facts.txt, the kanji data of kakitori.
 
-The file holds five tables of kanji rows: the order in which four textbook
+grade_tables.txt holds five tables of kanji rows: the order in which four textbook
 publishers introduce the kanji of grades 1 to 6, and a kana order used when no
 publisher is chosen (and always by the reading search).  The order of the
 kanji is fixed below; the readings (one on and one kun reading per kanji) are
@@ -21,7 +21,17 @@ kanji count 1..N over the whole table (header rows are not counted), and each
 grade starts with eight header rows あかさたなはまや whose number begins with
 "0": the first header of a grade carries a five-digit number, the others "0".
 
+kanji_facts.txt holds every kanji of the tables once, in kana order (the few
+kanji the kana-order table lacks follow in the order the publisher tables
+first list them), with the dictionary's stroke count and classical radical:
+
+    kanji,strokes,radical           one line per kanji (UTF-8, LF line ends)
+
+The radical is written as the unified ideograph (人, not the Kangxi Radicals
+character ⼈).
+
 Usage: python3 tools/make_kanji_tables.py [--kanjidic PATH] [--out PATH]
+                                          [--facts-out PATH]
 
 Only the Python standard library is used.  The script checks its output and
 exits non-zero if any check fails.
@@ -32,12 +42,15 @@ import gzip
 import os
 import re
 import sys
+import unicodedata
 import xml.etree.ElementTree as ET
+from collections import namedtuple
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 DEFAULT_KANJIDIC = "/usr/share/edict/kanjidic2.xml.gz"
 DEFAULT_OUT = os.path.join(ROOT, "resources", "kanji", "grade_tables.txt")
+DEFAULT_FACTS_OUT = os.path.join(ROOT, "resources", "kanji", "kanji_facts.txt")
 OVERRIDES = os.path.join(HERE, "kanji_reading_overrides.txt")
 
 KANA_TABLE = "教科書指定なし"
@@ -139,6 +152,13 @@ HEADER_ROWS = {
     "や": "やゆよらりるれろわ",
 }
 
+# Stroke counts and radicals the facts file must show.
+KNOWN_FACTS = {"学": (8, "子"), "休": (6, "人"), "読": (14, "言"),
+               "海": (9, "水"), "一": (1, "一")}
+MAX_STROKES = 30
+SCHOOL_KANJI = 1026
+KANGXI_RADICALS = 214
+
 HIRAGANA_RE = re.compile(r"^[ぁ-ゖー]+$")
 KUN_RE = re.compile(r"^[ぁ-ゖー]+(（[ぁ-ゖー]+）)?$")
 
@@ -172,8 +192,18 @@ def format_kun(reading):
     return reading
 
 
+# What the generated files take from a dictionary entry.  strokes is the first stroke
+# count (the later ones are common miscounts); radical the classical radical
+# number; either is None when the entry has none.
+Entry = namedtuple("Entry", "on kun strokes radical")
+
+
+def int_or_none(text):
+    return int(text) if text is not None and text.strip().isdigit() else None
+
+
 def load_kanjidic(path, wanted):
-    """Return {kanji: (on readings, kun readings)} for the wanted kanji."""
+    """Return {kanji: Entry} for the wanted kanji."""
     opener = gzip.open if path.endswith(".gz") else open
     result = {}
     with opener(path, "rb") as f:
@@ -186,7 +216,11 @@ def load_kanjidic(path, wanted):
                       if r.get("r_type") == "ja_on"]
                 kun = [r.text for r in elem.iter("reading")
                        if r.get("r_type") == "ja_kun"]
-                result[literal] = (on, kun)
+                radical = next((r.text for r in elem.iter("rad_value")
+                                if r.get("rad_type") == "classical"), None)
+                result[literal] = Entry(on, kun,
+                                        int_or_none(elem.findtext("misc/stroke_count")),
+                                        int_or_none(radical))
             elem.clear()
     return result
 
@@ -504,22 +538,92 @@ def run_checks(text, readings, overrides):
     return len(shi)
 
 
+# ---------------------------------------------------------------- facts
+
+def table_kanji(table):
+    """The kanji of a table in stored order, header rows left out."""
+    sections = next(s for t, _, s in TABLES if t == table)
+    return [char for _, _, text in sections
+            for char, _, is_header in parse_section(text, table)
+            if not is_header]
+
+
+def facts_order():
+    """Every kanji of the tables once: the kana order, then the kanji that
+    only the publisher tables list, in the order they first appear there."""
+    order = table_kanji(KANA_TABLE)
+    for table, _, _ in TABLES:
+        for char in table_kanji(table):
+            if char not in order:
+                order.append(char)
+    return order
+
+
+def radical_character(number):
+    """Classical radical number -> its unified ideograph (1 -> 一)."""
+    check(1 <= number <= KANGXI_RADICALS, "radical number %d" % number)
+    return unicodedata.normalize("NFKC", chr(0x2F00 + number - 1))
+
+
+def render_facts(order, dic):
+    lines = []
+    for char in order:
+        entry = dic[char]
+        check(entry.strokes is not None, "%s: no stroke count" % char)
+        check(entry.radical is not None, "%s: no classical radical" % char)
+        lines.append("%s,%d,%s" % (char, entry.strokes,
+                                   radical_character(entry.radical)))
+    return "\n".join(lines) + "\n"
+
+
+def run_fact_checks(text, wanted):
+    check(text.endswith("\n") and "\r" not in text, "facts: line ends must be LF")
+    check(not text.startswith("\ufeff"), "facts: no byte order mark")
+    facts = {}
+    for line in text.split("\n")[:-1]:
+        fields = line.split(",")
+        check(len(fields) == 3 and len(fields[0]) == 1 and len(fields[2]) == 1,
+              "facts: bad line %r" % line)
+        char, strokes, radical = fields
+        check(char not in facts, "facts: %s twice" % char)
+        check(strokes.isdigit() and 1 <= int(strokes) <= MAX_STROKES,
+              "facts: %s has %s strokes" % (char, strokes))
+        check("\u4e00" <= radical <= "\u9fff",
+              "facts: %s: radical %r is not a unified ideograph" % (char, radical))
+        facts[char] = (int(strokes), radical)
+    check(len(facts) == SCHOOL_KANJI,
+          "facts: %d kanji, %d expected" % (len(facts), SCHOOL_KANJI))
+    check(set(facts) == wanted, "facts: kanji differ from the tables'")
+    kana_kanji = table_kanji(KANA_TABLE)
+    check(list(facts)[:len(kana_kanji)] == kana_kanji, "facts: not in kana order")
+    for char, expected in KNOWN_FACTS.items():
+        check(facts.get(char) == expected,
+              "facts: %s is %s, expected %s" % (char, facts.get(char), expected))
+    return facts
+
+
 # ---------------------------------------------------------------- main
+
+def write_checked(path, text):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+    with open(path, encoding="utf-8", newline="") as f:
+        check(f.read() == text, "%s differs from what was written" % path)
+    print("wrote %s" % os.path.relpath(path))
+
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--kanjidic", default=DEFAULT_KANJIDIC,
                     help="KANJIDIC2 XML file, optionally gzipped "
                          "(default: %(default)s)")
-    ap.add_argument("--out", default=DEFAULT_OUT, help="output file")
+    ap.add_argument("--out", default=DEFAULT_OUT, help="grade tables file")
+    ap.add_argument("--facts-out", default=DEFAULT_FACTS_OUT,
+                    help="stroke count and radical file")
     args = ap.parse_args()
 
-    wanted = set()
-    for table, _, sections in TABLES:
-        for _, _, text in sections:
-            for char, _, is_header in parse_section(text, table):
-                if not is_header:
-                    wanted.add(char)
+    order = facts_order()
+    wanted = set(order)
     if not os.path.exists(args.kanjidic):
         sys.exit("KANJIDIC2 not found at %s (apt-get install kanjidic-xml)"
                  % args.kanjidic)
@@ -533,7 +637,7 @@ def main():
           % "".join(sorted(unknown)))
     readings = {}
     for char in wanted:
-        auto = automatic_reading(*dic[char])
+        auto = automatic_reading(dic[char].on, dic[char].kun)
         if char in overrides:
             on, kun, _ = overrides[char]
             check(HIRAGANA_RE.match(on) and KUN_RE.match(kun),
@@ -547,19 +651,23 @@ def main():
 
     text = render(build_rows(readings))
     shi = run_checks(text, readings, overrides)
-    with open(args.out, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    with open(args.out, encoding="utf-8", newline="") as f:
-        check(f.read() == text, "output file differs from what was written")
+    facts_text = render_facts(order, dic)
+    facts = run_fact_checks(facts_text, wanted)
 
-    print("wrote %s" % os.path.relpath(args.out))
+    # Both files are checked before either is written.
+    write_checked(args.out, text)
+    write_checked(args.facts_out, facts_text)
     for table, count, _ in TABLES:
         print("  [%s] %d rows, per grade %s"
               % (table, count, "/".join(map(str, GRADE_COUNTS[table]))))
     print("  %d kanji, %d reading overrides, %d kanji misplaced in the "
           "kana-order listing" % (len(readings), len(overrides),
                                   len(MISPLACED_IN_KANA_TABLE)))
-    print("  search 音 し: %d matches; all checks passed" % shi)
+    print("  search 音 し: %d matches" % shi)
+    strokes = [n for n, _ in facts.values()]
+    print("  %d kanji with strokes %d..%d and %d different radicals; "
+          "all checks passed" % (len(facts), min(strokes), max(strokes),
+                                 len({r for _, r in facts.values()})))
 
 
 if __name__ == "__main__":
