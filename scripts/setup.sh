@@ -8,6 +8,7 @@ KAKITORI_PACKAGES=(
   qt6-translations-l10n               # Japanese texts of Qt's own dialogs
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont fonts-klee fonts-noto-cjk
                                       # faces for the Windows font names
+  fonts-kanjistrokeorders             # KanjiStrokeOrders: kanji with each stroke numbered
   libharfbuzz-dev                     # vertical-writing glyphs
   libgtest-dev libgmock-dev libbenchmark-dev
 )
