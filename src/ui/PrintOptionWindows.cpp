@@ -2,10 +2,8 @@
 
 #include "ui/ScreenGeometry.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -14,7 +12,6 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <cmath>
 
 namespace kakitori {
 
@@ -41,19 +38,6 @@ protected:
         p.drawLine(px(1200 - 240), px(120 - 240), px(1200 - 240), px(2160 - 240));
     }
 };
-
-// Room beside a title for a window icon and three caption buttons as wide as Windows draws them
-// (46 px); it also keeps a centred title clear of a close button on one side.
-constexpr int kTitleBarAllowance = 160;
-
-// The narrowest window whose title bar shows the whole title. The title bar's font is the window
-// manager's; measure the application's, bold as many title bars draw it.
-int titleBarWidth(const QString& title)
-{
-    QFont font = QApplication::font();
-    font.setBold(true);
-    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(title))) + kTitleBarAllowance;
-}
 
 } // namespace
 

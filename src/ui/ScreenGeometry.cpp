@@ -2,6 +2,7 @@
 
 #include "render/FontSubstitution.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 
 #include <cmath>
@@ -14,6 +15,23 @@ QFont screenFont(const QString& name, double pointSize, bool bold)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+namespace {
+
+// Room beside a title for a window icon and three caption buttons as wide as Windows draws them
+// (46 px); it also keeps a centred title clear of a close button on one side.
+constexpr int kTitleBarAllowance = 160;
+
+} // namespace
+
+int titleBarWidth(const QString& title)
+{
+    // The title bar's font is the window manager's; measure the application's, bold as many
+    // title bars draw it.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(title))) + kTitleBarAllowance;
 }
 
 QFont cellFont(RowField kind)

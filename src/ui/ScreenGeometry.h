@@ -35,6 +35,10 @@ inline QColor screenColour(ScreenColour rgb)
 // A font by the name the window was designed with, drawn with the installed substitute.
 QFont screenFont(const QString& name, double pointSize, bool bold = false);
 
+// The narrowest window whose title bar shows the whole title, with room beside it for a window
+// icon and three caption buttons.
+int titleBarWidth(const QString& title);
+
 // The fonts of the row cells: text cells, readings, row numbers.
 QFont cellFont(RowField kind);
 QFont rowNumberFont();
