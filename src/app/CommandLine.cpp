@@ -2,6 +2,7 @@
 
 #include "app/ConvertCommand.h"
 #include "app/KanjiCommands.h"
+#include "app/PaperCommand.h"
 #include "app/RenderCommand.h"
 #include "data/JsonText.h"
 #include "data/PageLine.h"
@@ -96,6 +97,8 @@ const std::map<QString, Command>& commands()
          [](Streams io, const QStringList& args) { return searchCommand(args, io.out, io.err); }},
         {QStringLiteral("render"),
          [](Streams io, const QStringList& args) { return renderCommand(args, io.out, io.err); }},
+        {QStringLiteral("paper"),
+         [](Streams io, const QStringList& args) { return paperCommand(args, io.out, io.err); }},
         {QStringLiteral("convert"),
          [](Streams io, const QStringList& args) { return convertCommand(args, io.out, io.err); }},
     };
@@ -143,6 +146,14 @@ QString usageText()
         "                  [--size PT] [--no-frames] [--two-sheet] [--narrow] [--answers]\n"
         "                  [--pdf OUT] [--trace OUT]\n"
         "                               KIND: writing, practice, reading, sentence, three\n"
+        "  kakitori paper KIND [options] [--font NAME] [--pdf OUT] [--trace OUT]\n"
+        "                  practice-book --kanji K [--stroke-order] [--answers]\n"
+        "                  list-table [--table T --grade G]\n"
+        "                  manuscript [--grid 20|16|14|12|10] [--paper a4|b4] [--guides]\n"
+        "                             [--no-ruby] [--title TEXT] [--words FILE --page N]\n"
+        "                             [--colour 0xBBGGRR]\n"
+        "                  ruled [--lines N] [--guides] [--title TEXT]\n"
+        "                               漢字練習帳・漢字一覧表・原稿用紙・罫線用紙を作る\n"
         "  kakitori kanji TABLE GRADE   その学年の配当表の行（TABLE: 光村図書20 など）\n"
         "  kakitori search on|kun TEXT  読みの始めで漢字を探す\n"
         "  kakitori convert IN OUT      問題ファイルを画面の保存と同じ形で OUT に保存する\n");

@@ -1,12 +1,10 @@
 #include "app/RenderCommand.h"
 
 #include "app/CommandLine.h"
-#include "app/OutputFiles.h"
+#include "app/JobOutput.h"
 #include "data/PageLine.h"
 #include "data/ProblemFile.h"
 #include "print/PrintJob.h"
-#include "render/PaintTargets.h"
-#include "render/TraceSurface.h"
 
 #include <map>
 
@@ -21,8 +19,7 @@ struct RenderRequest {
     int page = 0;
     std::optional<QString> font;
     PrintOptions options;
-    QString pdf;
-    QString trace;
+    JobOutputs outputs;
 };
 
 const std::map<QString, SheetKind> kKinds = {
@@ -82,9 +79,9 @@ std::variant<RenderRequest, QString> parse(const QStringList& args)
                 if (!ok || r.options.printFontSize < 1 || r.options.printFontSize > 200)
                     return QStringLiteral("--size は 1 から 200 のポイント数です: %1").arg(*v);
             } else if (a == QStringLiteral("--pdf")) {
-                r.pdf = *v;
+                r.outputs.pdf = *v;
             } else {
-                r.trace = *v;
+                r.outputs.trace = *v;
             }
         } else if (a.startsWith(QStringLiteral("--")) || !r.file.isEmpty()) {
             return QStringLiteral("分からない引数です: %1").arg(a);
@@ -96,48 +93,9 @@ std::variant<RenderRequest, QString> parse(const QStringList& args)
         return QStringLiteral("render には FILE と --sheet を指定してください。");
     if (r.all && havePage)
         return QStringLiteral("--page と --all は一緒に使えません。");
-    if (r.pdf.isEmpty() && r.trace.isEmpty())
+    if (r.outputs.isEmpty())
         return QStringLiteral("--pdf か --trace で出力先を指定してください。");
     return r;
-}
-
-// Reports a failed write in one line; true when the file was written.
-bool writeOutput(const QString& path, const QByteArray& bytes, QTextStream& err)
-{
-    const QString error = writeFileAtomically(path, bytes);
-    if (!error.isEmpty())
-        err << error << '\n';
-    return error.isEmpty();
-}
-
-bool writePdf(const RenderRequest& r, const PrintJob& job, QTextStream& err)
-{
-    PdfTarget target;
-    {
-        PainterSurface surface(target);
-        runPrintJob(surface, job);
-        for (const QString& font : surface.takeStandIns())
-            err << QStringLiteral("フォント「%1」がないため、代わりのフォントで印刷しました。")
-                       .arg(font)
-                << '\n';
-    }
-    return writeOutput(r.pdf, target.bytes(), err);
-}
-
-bool writeTraceFile(const RenderRequest& r, const PrintJob& job, QTextStream& out, QTextStream& err)
-{
-    TraceSurface surface;
-    runPrintJob(surface, job);
-    if (r.trace == QStringLiteral("-")) {
-        writeTrace(surface.ops(), out);
-        return true;
-    }
-    QByteArray bytes;
-    {
-        QTextStream stream(&bytes);
-        writeTrace(surface.ops(), stream);
-    }
-    return writeOutput(r.trace, bytes, err);
 }
 
 } // namespace
@@ -148,10 +106,8 @@ int renderCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (const QString* problem = std::get_if<QString>(&parsed))
         return usageError(err, *problem);
     const RenderRequest& r = std::get<RenderRequest>(parsed);
-    for (const QString& output : {r.pdf, r.trace})
-        if (!output.isEmpty() && output != QStringLiteral("-"))
-            if (const auto refusal = outputRefusal(output, {r.file}))
-                return usageError(err, *refusal);
+    if (const auto refusal = jobOutputRefusal(r.outputs, {r.file}))
+        return usageError(err, *refusal);
     const ProblemRead read = readProblemFile(r.file);
     if (!read.ok()) {
         err << read.error << '\n';
@@ -175,13 +131,7 @@ int renderCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     job.workingPage = r.page;
     job.statusFont = r.font.value_or(pages[r.all ? 0 : r.page].font);
     job.loadPage = [&](int p) { return sheetInputFor(pages[p], r.options); };
-
-    bool ok = true;
-    if (!r.pdf.isEmpty())
-        ok = writePdf(r, job, err) && ok;
-    if (!r.trace.isEmpty())
-        ok = writeTraceFile(r, job, out, err) && ok;
-    return ok ? 0 : kExitFailure;
+    return writeJobOutputs(job, r.outputs, out, err);
 }
 
 } // namespace kakitori

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "render/FontSubstitution.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ int runDesktop(int argc, char* argv[])
     // The settings file and new problems live in the folder the program is started in.
     kakitori::EditorEnvironment environment{QDir::current().filePath(QStringLiteral("FM3.ini")),
                                             QDir::current()};
+    environment.faceInstalled = kakitori::isFamilyInstalled;
     kakitori::MainWindow window(environment);
     window.show();
     if (!args.isEmpty())

@@ -126,6 +126,13 @@ void Editor::refreshDerivedState()
          m_print.narrowSpacing() ? M::SpacingNarrow : M::SpacingNormal);
     s.entry(M::TwoSheetReading).checked = m_print.twoSheetReading();
     s.entry(M::AnswerKeys).checked = m_print.answerKeys();
+    s.entry(M::StrokeOrder).checked = m_referenceSheets.strokeOrder();
+    if (!m_env.faceInstalled(kStrokeOrderFace)) {
+        s.entry(M::StrokeOrder).enabled = false;
+        s.entry(M::StrokeOrder).tooltip = QStringLiteral(
+            "筆順の書体（KanjiStrokeOrders）がありません。fonts-kanjistrokeorders "
+            "パッケージを入れると使えます。");
+    }
     s.entry(M::PrintPreview).checked = m_printPreview;
     tick(s, {M::PrinterNormal, M::PrinterDirect},
          m_print.printerAsking() ? M::PrinterNormal : M::PrinterDirect);
@@ -254,6 +261,21 @@ void Editor::run(Command command, Origin origin)
         break;
     case C::AnswerKeys:
         m_print.toggleAnswerKeys();
+        break;
+    case C::StrokeOrder:
+        m_referenceSheets.setStrokeOrder(!m_referenceSheets.strokeOrder());
+        break;
+    case C::ManuscriptPaper: // toolbar 13 opens both paper windows
+        emit paperWindowsRequested(true, origin == Origin::Toolbar);
+        break;
+    case C::RuledPaper:
+        emit paperWindowsRequested(false, true);
+        break;
+    case C::PracticeBook:
+        printPracticeBook();
+        break;
+    case C::ListTable:
+        printListTable();
         break;
     case C::PrintPreview:
         m_printPreview = !m_printPreview;

@@ -5,10 +5,13 @@
 #include "editor/EditorDialogs.h"
 #include "editor/EditorState.h"
 #include "editor/KanjiPanelModel.h"
+#include "editor/ManuscriptPaperModel.h"
 #include "editor/PageListModel.h"
 #include "editor/PrintOptionsModel.h"
 #include "editor/PrintService.h"
+#include "editor/ReferenceSheets.h"
 #include "editor/RowGridModel.h"
+#include "editor/RuledPaperModel.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -23,6 +26,8 @@ struct EditorEnvironment {
     QString settingsPath; // "FM3.ini" in the working folder
     QDir workFolder;      // where a new problem is offered for saving
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // Whether a font family is installed (the stroke-order face is optional).
+    std::function<bool(const QString& family)> faceInstalled = [](const QString&) { return false; };
 };
 
 enum class FocusTarget { EditBox, PageList };
@@ -101,6 +106,17 @@ public:
     void saveArrangement();
     void readArrangement();
 
+    // The blank paper windows. Their models; the manuscript window opening (its settings read
+    // from beside the settings file, its captions from the working page); a print button of
+    // the manuscript window (false when its printer dialog was cancelled) and the ruled
+    // window's; the manuscript window closing writes its settings back.
+    ManuscriptPaperModel& manuscriptPaper() { return m_manuscript; }
+    void openManuscriptPaper();
+    RuledPaperModel& ruledPaper() { return m_ruled; }
+    bool printManuscriptPaper(PaperButton button);
+    void printRuledPaper();
+    void manuscriptPaperClosed();
+
     // Asks the exit question when there are unsaved changes; true when the window may close.
     bool confirmClose();
     // The window is closing: writes the settings file.
@@ -114,6 +130,10 @@ signals:
     void publisherWindowRequested();
     void publisherWindowCloseRequested();
     void kanaWindowRequested();
+    // The manuscript paper window and the ruled paper window are asked for.
+    void paperWindowsRequested(bool manuscript, bool ruled);
+    // A one-line notice for the status bar.
+    void notice(const QString& text);
 
 private:
     // Every public method holds one: changed() goes out once, when the outermost one ends,
@@ -175,10 +195,23 @@ private:
     // Printing (EditorPrinting.cpp).
     PrintJob printJob(SheetKind kind, Origin origin) const;
     QString pdfNameFor(const PrintJob& job) const;
+    // Which printer dialog comes before a print: the worksheets' (shown in the asking mode of
+    // the printer setting), always, or none.
+    enum class PrinterDialog { AsTheOptionsSay, Always, Never };
+    // Prints the job, or shows it in the preview while that is ticked; false when a dialog or
+    // the preview was closed without printing.
+    bool printThroughDialogs(const PrintJob& job, PrinterDialog dialog);
     void printCommand(SheetKind kind, Origin origin);
     void exportPdfCommand();
     SheetInput printInput(int pageIndex, bool batch, Origin origin) const;
     void setTracing(bool on);
+
+    // The blank paper windows (EditorPaper.cpp).
+    QString manuscriptSettingsPath() const;
+
+    // The kanji reference sheets (EditorReferenceSheets.cpp).
+    void printPracticeBook();
+    void printListTable();
 
     EditorDialogs& m_dialogs;
     PrintService* m_printService = nullptr;
@@ -188,6 +221,9 @@ private:
     RowGridModel m_grid;
     PrintOptionsModel m_print{m_state};
     KanjiPanelModel m_kanji{m_state};
+    ReferenceSheets m_referenceSheets;
+    ManuscriptPaperModel m_manuscript;
+    RuledPaperModel m_ruled;
     Problem m_problem;
     int m_changeDepth = 0;
     std::optional<FocusTarget> m_pendingFocus;
@@ -202,8 +238,7 @@ private:
     QString m_storedFontName;     // the font of the settings file
     QString m_dialogFileName;
     QString m_password;
-    SheetKind m_lastSheet = SheetKind::Writing; // what PDFに書き出す writes
-    Origin m_lastPrintOrigin = Origin::Menu;
+    std::function<PrintJob()> m_lastJob; // what PDFに書き出す writes (the writing test before any)
 };
 
 } // namespace kakitori

@@ -47,7 +47,7 @@ PrintJob Editor::printJob(SheetKind kind, Origin origin) const
 }
 
 // The name a PDF of the job is offered under, in the problem file's folder: the heading (全頁
-// for a batch) and the sheet, as "二年生　一_書き取り.pdf".
+// for a batch) and the sheet, as "二年生　一_書き取り.pdf"; another sheet by its own name.
 QString Editor::pdfNameFor(const PrintJob& job) const
 {
     static const std::map<SheetKind, QString> kSheetNames = {
@@ -56,42 +56,49 @@ QString Editor::pdfNameFor(const PrintJob& job) const
         {SheetKind::Reading, QStringLiteral("読み方")},
         {SheetKind::Three, QStringLiteral("３票")},
         {SheetKind::Sentence, QStringLiteral("文作り")}};
-    QString heading = job.batch ? QStringLiteral("全頁") : m_state.pageListText;
+    QString name = job.draw ? job.sheetName
+                            : (job.batch ? QStringLiteral("全頁") : m_state.pageListText) + u'_' +
+                                  kSheetNames.at(job.kind);
     // Characters a file name cannot hold on some desktop become "_".
-    for (QChar& c : heading)
+    for (QChar& c : name)
         if (QStringLiteral("/\\:*?\"<>|").contains(c))
             c = u'_';
-    if (heading.isEmpty())
-        heading = QStringLiteral("問題");
+    if (name.isEmpty() || name.startsWith(u'_'))
+        name.prepend(QStringLiteral("問題"));
     const QDir folder =
         m_dialogFileName.isEmpty() ? m_env.workFolder : QFileInfo(m_dialogFileName).absoluteDir();
-    return folder.filePath(heading + u'_' + kSheetNames.at(job.kind) + QStringLiteral(".pdf"));
+    return folder.filePath(name + QStringLiteral(".pdf"));
+}
+
+bool Editor::printThroughDialogs(const PrintJob& job, PrinterDialog dialog)
+{
+    if (!m_printService)
+        return false;
+    m_lastJob = [job] { return job; };
+    if (m_printPreview) // the preview has its own print button and printer choice
+        return m_printService->printFromPreview(job);
+    const bool ask = dialog == PrinterDialog::Always ||
+                     (dialog == PrinterDialog::AsTheOptionsSay && m_print.printerAsking());
+    if (ask && !m_printService->confirmPrint(pdfNameFor(job)))
+        return false;
+    m_printService->print(job);
+    return true;
 }
 
 void Editor::printCommand(SheetKind kind, Origin origin)
 {
-    if (!m_printService)
-        return;
-    const PrintJob job = printJob(kind, origin);
-    m_lastSheet = kind;
-    m_lastPrintOrigin = origin;
-    if (m_printPreview) {
-        // The preview has its own print button and printer choice; closed, nothing prints.
-        if (m_printService->printFromPreview(job))
-            m_pages.setBatchMark(false);
-        return;
-    }
-    if (m_print.printerAsking() && !m_printService->confirmPrint(pdfNameFor(job)))
-        return; // the batch mark stays as it was
-    m_printService->print(job);
-    m_pages.setBatchMark(false);
+    const bool printed = printThroughDialogs(printJob(kind, origin), PrinterDialog::AsTheOptionsSay);
+    // An export takes the pages the batch mark says at the time.
+    m_lastJob = [this, kind, origin] { return printJob(kind, origin); };
+    if (printed)
+        m_pages.setBatchMark(false); // a cancelled print leaves the batch mark as it was
 }
 
 void Editor::exportPdfCommand()
 {
     if (!m_printService)
         return;
-    const PrintJob job = printJob(m_lastSheet, m_lastPrintOrigin);
+    const PrintJob job = m_lastJob ? m_lastJob() : printJob(SheetKind::Writing, Origin::Menu);
     const auto path =
         m_dialogs.chooseFileToSave(pdfNameFor(job), QStringLiteral("PDFファイル(*.pdf) (*.pdf)"));
     if (!path)
@@ -100,7 +107,8 @@ void Editor::exportPdfCommand()
         m_dialogs.inform(QStringLiteral("エラー"), error, EditorDialogs::Icon::Warning);
         return;
     }
-    m_pages.setBatchMark(false);
+    if (!job.draw)
+        m_pages.setBatchMark(false);
 }
 
 void Editor::setTracing(bool on)

@@ -44,6 +44,7 @@ enum class KeyType { Hard, Soft, DownOnly };
 struct MenuEntryState {
     bool enabled = true;
     bool checked = false;
+    QString tooltip; // why a disabled entry is disabled, where it says
 };
 
 struct ToolButtonState {

@@ -38,6 +38,9 @@ GradeTables GradeTables::parse(const QString& text)
         else if (!row.isEmpty() && !tables.m_tables.isEmpty())
             tables.m_tables.last().second.append(row);
     }
+    for (const QString& row : tables.kanaOrder())
+        if (const auto parsed = parseKanjiRow(row); parsed && !parsed->isHeader())
+            tables.m_schoolKanji.insert(parsed->kanji, *parsed);
     return tables;
 }
 
@@ -63,6 +66,13 @@ QStringList GradeTables::gradeRows(const QString& choice, const QString& grade) 
         if (const auto parsed = parseKanjiRow(row); parsed && parsed->grade == grade)
             out.append(row);
     return out;
+}
+
+std::optional<KanjiRow> GradeTables::schoolKanji(const QString& kanji) const
+{
+    if (const auto it = m_schoolKanji.constFind(kanji); it != m_schoolKanji.constEnd())
+        return *it;
+    return std::nullopt;
 }
 
 } // namespace kakitori

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,8 +49,13 @@ public:
     // The rows of a grade, as stored and in table order, header rows included.
     QStringList gradeRows(const QString& choice, const QString& grade) const;
 
+    // The row of a school kanji in the kana-order table, with its grade and school readings;
+    // nothing for any other text.
+    std::optional<KanjiRow> schoolKanji(const QString& kanji) const;
+
 private:
     QList<std::pair<QString, QStringList>> m_tables;
+    QHash<QString, KanjiRow> m_schoolKanji; // the kana-order table's kanji rows by kanji
 };
 
 } // namespace kakitori

@@ -85,7 +85,9 @@ bool runPrintJob(PrintSurface& surface, const PrintJob& job)
     surface.setFontBold(job.bold);
     surface.setFontItalic(job.italic);
     bool whole = true;
-    if (job.batch) {
+    if (job.draw) {
+        job.draw(surface);
+    } else if (job.batch) {
         for (int p = 0; p < job.pageCount && whole; ++p) {
             whole = !job.progress || job.progress(p, job.pageCount);
             if (!whole)

@@ -9,7 +9,8 @@ namespace kakitori {
 
 enum class SheetKind { Writing, Practice, Reading, Three, Sentence };
 
-// One print command after its printer dialog: a single page, or every page in batch.
+// One print command after its printer dialog: a single page, or every page in batch; or a sheet
+// that is not a worksheet (a reference sheet, blank paper), drawn by its own function.
 struct PrintJob {
     SheetKind kind = SheetKind::Writing;
     bool batch = false;
@@ -22,6 +23,9 @@ struct PrintJob {
     std::function<SheetInput(int page)> loadPage;
     // Told before each page of a batch how many are done; false cancels the rest.
     std::function<bool(int done, int pages)> progress;
+    // The other sheets: drawn once, whatever the batch mark, and named for a PDF's file name.
+    std::function<void(PrintSurface&)> draw;
+    QString sheetName;
 };
 
 // The layout a font name selects: vertical for a vertical-writing name.

@@ -23,7 +23,14 @@ constexpr Substitute kSubstitutes[] = {
 const QString kFallback = QStringLiteral("IPAexMincho");
 const QString kTextbookFamily = QStringLiteral("Klee One");
 
-bool installed(const QString& family)
+QString installedOrFallback(const QString& family)
+{
+    return isFamilyInstalled(family) ? family : kFallback;
+}
+
+} // namespace
+
+bool isFamilyInstalled(const QString& family)
 {
     // The font database is slow to ask; the installed faces do not change while the tool runs.
     static QHash<QString, bool> known;
@@ -33,17 +40,10 @@ bool installed(const QString& family)
     return *known.insert(family, QFontDatabase::hasFamily(family));
 }
 
-QString installedOrFallback(const QString& family)
-{
-    return installed(family) ? family : kFallback;
-}
-
-} // namespace
-
 QString substituteFamily(const QString& name)
 {
     const QString base = baseFontName(name).trimmed();
-    if (!base.isEmpty() && installed(base))
+    if (!base.isEmpty() && isFamilyInstalled(base))
         return base;
     for (const Substitute& s : kSubstitutes)
         if (base == QStringView(s.windowsName))

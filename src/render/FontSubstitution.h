@@ -18,4 +18,7 @@ QString substituteFamily(const QString& name);
 // stands in for it and the teacher should be told.
 bool isStandIn(const QString& name);
 
+// Whether a family is installed, asked of the font database once per family.
+bool isFamilyInstalled(const QString& family);
+
 } // namespace kakitori

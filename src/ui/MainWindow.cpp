@@ -3,10 +3,12 @@
 #include "ui/CellLabel.h"
 #include "ui/EditBox.h"
 #include "ui/KanjiPanelView.h"
+#include "ui/ManuscriptPaperWindow.h"
 #include "ui/Pictures.h"
 #include "ui/PrintOptionWindows.h"
 #include "ui/PrinterService.h"
 #include "ui/RowGridView.h"
+#include "ui/RuledPaperWindow.h"
 #include "ui/ScreenGeometry.h"
 
 #include <QCloseEvent>
@@ -35,7 +37,7 @@ constexpr MenuEntry kTickable[] = {
     MenuEntry::KeysHard,        MenuEntry::KeysSoft,       MenuEntry::KeysDownOnly,
     MenuEntry::PrinterNormal,   MenuEntry::PrinterDirect,  MenuEntry::PassReading,
     MenuEntry::NoPassReading,   MenuEntry::Limit15,        MenuEntry::Limit10,
-    MenuEntry::Limit17,         MenuEntry::SampleDisplay,
+    MenuEntry::Limit17,         MenuEntry::SampleDisplay,  MenuEntry::StrokeOrder,
 };
 
 void setTextColour(QWidget* widget, QColor colour)
@@ -103,6 +105,8 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
     connect(m_editor.get(), &Editor::changed, this, &MainWindow::sync);
     connect(m_editor.get(), &Editor::focusRequested, this, &MainWindow::focus);
     connect(m_editor.get(), &Editor::quitRequested, this, &QWidget::close);
+    connect(m_editor.get(), &Editor::notice, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 10000); });
     connect(m_editor.get(), &Editor::colourWindowRequested, this, &MainWindow::showColourWindow);
     connect(m_editor.get(), &Editor::kanaWindowRequested, this, &MainWindow::showKanaWindow);
     connect(m_editor.get(), &Editor::publisherWindowRequested, this,
@@ -111,6 +115,7 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
         if (m_publisherWindow)
             m_publisherWindow->close();
     });
+    connect(m_editor.get(), &Editor::paperWindowsRequested, this, &MainWindow::showPaperWindows);
     m_editor->startUp();
 }
 
@@ -133,6 +138,7 @@ void MainWindow::buildMenus()
         QAction* action = nullptr;
         if (hasChildren(info.entry)) {
             QMenu* menu = parentMenu ? parentMenu->addMenu(text) : menuBar()->addMenu(text);
+            menu->setToolTipsVisible(true);
             menus[info.entry] = menu;
             action = menu->menuAction();
         } else {
@@ -286,6 +292,7 @@ void MainWindow::sync()
     for (const MenuEntryInfo& info : menuEntries()) {
         QAction* action = m_menuActions.at(info.entry);
         action->setEnabled(s.entry(info.entry).enabled);
+        action->setToolTip(s.entry(info.entry).tooltip);
         if (action->isCheckable())
             action->setChecked(s.entry(info.entry).checked);
     }
@@ -403,12 +410,59 @@ void MainWindow::showPublisherWindow()
     m_publisherWindow->raise();
 }
 
+// The two paper windows open and close together where asked: closing either closes the other,
+// and the manuscript window writes its settings as it closes.
+void MainWindow::showPaperWindows(bool manuscript, bool ruled)
+{
+    const auto raise = [](QWidget* window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    };
+    if (manuscript) {
+        if (!m_manuscriptWindow) {
+            m_editor->openManuscriptPaper();
+            m_manuscriptWindow = new ManuscriptPaperWindow(m_editor->manuscriptPaper(), this);
+            m_manuscriptWindow->setAttribute(Qt::WA_DeleteOnClose);
+            connect(m_manuscriptWindow, &ManuscriptPaperWindow::printRequested, this,
+                    [this](PaperButton button) {
+                        const bool printed = m_editor->printManuscriptPaper(button);
+                        if (m_manuscriptWindow)
+                            m_manuscriptWindow->printFinished(button, !printed);
+                    });
+            connect(m_manuscriptWindow, &ManuscriptPaperWindow::closed, this, [this] {
+                m_manuscriptWindow = nullptr;
+                m_editor->manuscriptPaperClosed();
+                if (m_ruledWindow)
+                    m_ruledWindow->close();
+            });
+        }
+        raise(m_manuscriptWindow);
+    }
+    if (ruled) {
+        if (!m_ruledWindow) {
+            m_ruledWindow = new RuledPaperWindow(m_editor->ruledPaper(), this);
+            m_ruledWindow->setAttribute(Qt::WA_DeleteOnClose);
+            connect(m_ruledWindow, &RuledPaperWindow::printRequested, this,
+                    [this] { m_editor->printRuledPaper(); });
+            connect(m_ruledWindow, &RuledPaperWindow::closed, this, [this] {
+                m_ruledWindow = nullptr;
+                if (m_manuscriptWindow)
+                    m_manuscriptWindow->close();
+            });
+        }
+        raise(m_ruledWindow);
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_editor->confirmClose()) {
         event->ignore();
         return;
     }
+    if (m_manuscriptWindow) // its settings are written as it closes
+        m_manuscriptWindow->close();
     m_editor->windowClosing();
     event->accept();
 }

@@ -23,9 +23,11 @@ class CellLabel;
 class EditBox;
 class KanaPositionWindow;
 class KanjiPanelView;
+class ManuscriptPaperWindow;
 class PublisherWindow;
 class PrinterService;
 class RowGridView;
+class RuledPaperWindow;
 
 // The main window: shows the editor's state and forwards every user event to it.
 class MainWindow : public QMainWindow {
@@ -59,6 +61,7 @@ private:
     void showColourWindow();
     void showKanaWindow();
     void showPublisherWindow();
+    void showPaperWindows(bool manuscript, bool ruled);
 
     std::unique_ptr<WidgetDialogs> m_ownDialogs;
     std::unique_ptr<Editor> m_editor;
@@ -72,6 +75,8 @@ private:
     RowGridView* m_grid = nullptr;
     KanjiPanelView* m_kanjiPanel = nullptr;
     PublisherWindow* m_publisherWindow = nullptr;
+    ManuscriptPaperWindow* m_manuscriptWindow = nullptr;
+    RuledPaperWindow* m_ruledWindow = nullptr;
     QComboBox* m_pageList = nullptr;
     QLabel* m_headingLabel = nullptr;
     QLabel* m_editingIndicator = nullptr;

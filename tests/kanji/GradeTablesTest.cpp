@@ -13,14 +13,6 @@ const GradeTables& tables()
     return GradeTables::builtIn();
 }
 
-std::optional<KanjiRow> kanaRowOf(const QString& kanji)
-{
-    for (const QString& line : tables().kanaOrder())
-        if (const auto row = parseKanjiRow(line); row && row->kanji == kanji && !row->isHeader())
-            return row;
-    return std::nullopt;
-}
-
 } // namespace
 
 TEST(GradeTables, RowCountsOfEveryTableAndGrade)
@@ -76,9 +68,13 @@ TEST(GradeTables, RowsAsStored)
 
 TEST(GradeTables, ReadingsAreOnePairPerKanjiInEveryTable)
 {
-    EXPECT_EQ(kanaRowOf(QStringLiteral("学"))->on, QStringLiteral("がく"));
-    EXPECT_EQ(kanaRowOf(QStringLiteral("学"))->kun, QStringLiteral("まな（ぶ）"));
-    EXPECT_EQ(kanaRowOf(QStringLiteral("円"))->kun, QStringLiteral("えん"));
+    EXPECT_EQ(tables().schoolKanji(QStringLiteral("学"))->on, QStringLiteral("がく"));
+    EXPECT_EQ(tables().schoolKanji(QStringLiteral("学"))->kun, QStringLiteral("まな（ぶ）"));
+    EXPECT_EQ(tables().schoolKanji(QStringLiteral("円"))->kun, QStringLiteral("えん"));
+    EXPECT_EQ(tables().schoolKanji(QStringLiteral("学"))->grade, QStringLiteral("1"));
+    // Not a school kanji, a header kana, nothing at all.
+    for (const char16_t* text : {u"鬱", u"あ", u""})
+        EXPECT_FALSE(tables().schoolKanji(QString::fromUtf16(text)));
 
     std::map<QString, std::pair<QString, QString>> readings;
     for (const QString& choice : textbookChoices())
