@@ -177,3 +177,29 @@ TEST(WidgetDialogs, ASaveDialogAddsTheExtensionOfItsOwnFilter)
     EXPECT_EQ(extensionOfFilter(QStringLiteral("テキストファイル(*.txt) (*.txt)")),
               QStringLiteral("txt"));
 }
+
+TEST_F(MainWindowTest, TheTwoPaperWindowsOpenTogetherAndCloseTogether)
+{
+    openSample();
+    const auto topLevel = [](const QString& title) -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == title)
+                return w;
+        return nullptr;
+    };
+    window.toolAction(Command::ManuscriptPaper)->trigger();
+    QWidget* manuscript = topLevel(QStringLiteral("原稿用紙-クリックで印刷"));
+    QWidget* ruled = topLevel(QStringLiteral("罫線用紙印刷"));
+    ASSERT_TRUE(manuscript && ruled) << "toolbar 13 opens both windows";
+
+    ruled->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(topLevel(QStringLiteral("原稿用紙-クリックで印刷")))
+        << "closing either closes the other";
+    EXPECT_TRUE(QFileInfo::exists(folder.path(QStringLiteral("FN.txt"))))
+        << "the manuscript window writes its settings as it closes";
+
+    window.menuAction(MenuEntry::RuledPaper)->trigger();
+    EXPECT_TRUE(topLevel(QStringLiteral("罫線用紙印刷")));
+    EXPECT_FALSE(topLevel(QStringLiteral("原稿用紙-クリックで印刷"))) << "the menu opens its own";
+}
