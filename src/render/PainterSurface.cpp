@@ -85,7 +85,17 @@ QPen PainterSurface::pen(PrintColour colour) const
     // The thinnest pen the device has: one device pixel, a hairline in a PDF.
     QPen p(printColour(colour), 0);
     p.setCosmetic(true);
-    p.setStyle(drawStyle() == 1 ? Qt::DashLine : drawStyle() == 2 ? Qt::DotLine : Qt::SolidLine);
+    if (drawStyle() == 1 || drawStyle() == 2) {
+        // A hairline's dashes are counted in device pixels, a few hundredths of a millimetre on
+        // a printer; they are given in twips so a dashed line looks dashed on every device:
+        // dashes of 1.6 mm with 0.8 mm gaps, dots of 0.3 mm with 0.8 mm gaps.
+        const double pixelsPerTwip = m_target.resolution() / 1440.0;
+        const QList<qreal> twips = drawStyle() == 1 ? QList<qreal>{90, 45} : QList<qreal>{15, 45};
+        QList<qreal> pattern;
+        for (const qreal t : twips)
+            pattern.append(qMax(1.0, t * pixelsPerTwip));
+        p.setDashPattern(pattern);
+    }
     return p;
 }
 

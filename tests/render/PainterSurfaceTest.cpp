@@ -81,6 +81,41 @@ TEST(PainterSurface, TurnedGlyphStaysInItsCharacterCell)
     }
 }
 
+TEST(PainterSurface, DashesAndDotsAreAsLongOnEveryDevice)
+{
+    // Runs of ink along a horizontal line drawn in each style, at a screen's and a printer's
+    // resolution: a dash is about 90 twips and a dot about 15 whatever the device's pixel.
+    struct Case {
+        int style;
+        int runs;       // ink runs along 1440 twips
+        double longest; // twips
+    } cases[] = {{0, 1, 1440}, {1, 11, 90}, {2, 24, 15}};
+    for (const double dpi : {96.0, 600.0})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << dpi << " dpi, style " << c.style);
+            ImageTarget target(dpi);
+            {
+                PainterSurface surface(target);
+                surface.setDrawStyle(c.style);
+                surface.line(0, 500, 1440, 500);
+                surface.endDoc();
+            }
+            const QImage& page = target.pages()[0];
+            const double pixelsPerTwip = dpi / 1440;
+            const int y = int((500 + kPdfMarginTwips) * pixelsPerTwip);
+            const int from = int(kPdfMarginTwips * pixelsPerTwip);
+            int runs = 0, run = 0, longest = 0;
+            for (int x = from; x <= from + int(1440 * pixelsPerTwip); ++x) {
+                const bool inked = qGray(page.pixel(x, y)) < 128;
+                run = inked ? run + 1 : 0;
+                runs += run == 1;
+                longest = std::max(longest, run);
+            }
+            EXPECT_NEAR(runs, c.runs, 1);
+            EXPECT_NEAR(longest / pixelsPerTwip, c.longest, 2 / pixelsPerTwip);
+        }
+}
+
 TEST(PainterSurface, PdfHasOnePageEachOfItsPaper)
 {
     TestFolder folder;
