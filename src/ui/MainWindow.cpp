@@ -436,6 +436,8 @@ void MainWindow::showPaperWindows(bool manuscript, bool ruled)
                 if (m_ruledWindow)
                     m_ruledWindow->close();
             });
+            // Beside the main window, so the page stays in view while paper is printed.
+            m_manuscriptWindow->move(frameGeometry().topRight() + QPoint(8, 0));
         }
         raise(m_manuscriptWindow);
     }
@@ -450,6 +452,10 @@ void MainWindow::showPaperWindows(bool manuscript, bool ruled)
                 if (m_manuscriptWindow)
                     m_manuscriptWindow->close();
             });
+            const QPoint below = m_manuscriptWindow
+                                     ? m_manuscriptWindow->frameGeometry().bottomLeft()
+                                     : frameGeometry().topRight();
+            m_ruledWindow->move(below + QPoint(m_manuscriptWindow ? 0 : 8, 8));
         }
         raise(m_ruledWindow);
     }
