@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace kakitori;
@@ -39,8 +41,5 @@ BENCHMARK_CAPTURE(readingSearch, wildcards1000, QString(500, u'*') + QString(499
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

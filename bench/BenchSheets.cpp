@@ -9,6 +9,8 @@
 
 #include <QGuiApplication>
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -92,10 +94,5 @@ BENCHMARK_CAPTURE(ruled, guides, kVertical)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks<QGuiApplication>(argc, argv);
 }

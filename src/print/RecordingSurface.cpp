@@ -102,4 +102,13 @@ QString recordedText(const QList<RecordedOp>& ops)
     return text;
 }
 
+QList<RecordedOp> RecordingSurface::ops(RecordedOp::Kind kind, double size, int style) const
+{
+    QList<RecordedOp> out;
+    for (const RecordedOp& op : m_ops)
+        if (op.kind == kind && (size == 0 || op.size == size) && (style < 0 || op.style == style))
+            out.append(op);
+    return out;
+}
+
 } // namespace kakitori

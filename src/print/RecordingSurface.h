@@ -40,6 +40,10 @@ public:
     explicit RecordingSurface(Margins margins = {}, TextMetrics metrics = {});
 
     const QList<RecordedOp>& ops() const { return m_ops; }
+
+    // The operations of one kind; of a text size and a line style where given (0, -1: any).
+
+    QList<RecordedOp> ops(RecordedOp::Kind kind, double size = 0, int style = -1) const;
     void clear() { m_ops.clear(); }
 
     double textWidth(const QString& text) override;

@@ -12,24 +12,6 @@ using namespace kakitori;
 
 namespace {
 
-QList<RecordedOp> opsOf(const RecordingSurface& s, RecordedOp::Kind kind, int style = -1)
-{
-    QList<RecordedOp> out;
-    for (const RecordedOp& op : s.ops())
-        if (op.kind == kind && (style < 0 || op.style == style))
-            out.append(op);
-    return out;
-}
-
-QList<RecordedOp> textsOfSize(const RecordingSurface& s, double size)
-{
-    QList<RecordedOp> out;
-    for (const RecordedOp& op : opsOf(s, RecordedOp::Text))
-        if (op.size == size)
-            out.append(op);
-    return out;
-}
-
 // The lines across the whole paper, top to bottom, as drawn.
 QList<double> linesAcross(const QList<RecordedOp>& lines, double x0, double right)
 {
@@ -71,13 +53,13 @@ TEST(ManuscriptPaper, SquaresGapsAndTheFoldStripFromTheGridAndPaper)
         SCOPED_TRACE(c.name);
         RecordingSurface s;
         drawManuscriptPaper(s, paper(c.grid, c.b4));
-        const QList<RecordedOp> pages = opsOf(s, RecordedOp::Page);
+        const QList<RecordedOp> pages = s.ops(RecordedOp::Page);
         ASSERT_EQ(pages.size(), 1);
         EXPECT_EQ(pages[0].page.paperSize, c.b4 ? kPaperB4 : kPaperA4);
         EXPECT_EQ(pages[0].page.orientation, kPortrait);
         EXPECT_EQ(pages[0].page.colorMode, 2);
 
-        const QList<RecordedOp> boxes = opsOf(s, RecordedOp::Box);
+        const QList<RecordedOp> boxes = s.ops(RecordedOp::Box);
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_DOUBLE_EQ(boxes[0].x1, c.x0);
         EXPECT_DOUBLE_EQ(boxes[0].y1, c.x0);
@@ -86,7 +68,7 @@ TEST(ManuscriptPaper, SquaresGapsAndTheFoldStripFromTheGridAndPaper)
 
         // Each line of squares: its gap above, then its top and bottom lines; the middle line
         // after the upper half.
-        const QList<RecordedOp> lines = opsOf(s, RecordedOp::Line);
+        const QList<RecordedOp> lines = s.ops(RecordedOp::Line);
         const QList<double> across = linesAcross(lines, c.x0, c.right);
         ASSERT_EQ(across.size(), 2 * c.grid + 1);
         EXPECT_DOUBLE_EQ(across[0], c.x0 + c.gap);
@@ -102,9 +84,9 @@ TEST(ManuscriptPaper, SquaresGapsAndTheFoldStripFromTheGridAndPaper)
         EXPECT_DOUBLE_EQ(squareSides[0], c.x0 + c.square);
         EXPECT_DOUBLE_EQ(squareSides.last(), c.x0 + c.grid * c.square)
             << "whole-twip squares end short of the box";
-        EXPECT_TRUE(opsOf(s, RecordedOp::Line, 2).isEmpty()) << "no guides unless asked";
+        EXPECT_TRUE(s.ops(RecordedOp::Line, 0, 2).isEmpty()) << "no guides unless asked";
 
-        const QList<RecordedOp> title = opsOf(s, RecordedOp::Text);
+        const QList<RecordedOp> title = s.ops(RecordedOp::Text);
         ASSERT_EQ(title.size(), 1);
         EXPECT_EQ(title[0].text, QStringLiteral("三年二組")) << "one Print";
         EXPECT_DOUBLE_EQ(title[0].x1, c.x0 + 300);
@@ -115,7 +97,7 @@ TEST(ManuscriptPaper, SquaresGapsAndTheFoldStripFromTheGridAndPaper)
     // The worked A4 numbers, spelled out.
     RecordingSurface s;
     drawManuscriptPaper(s, paper(20, false));
-    const RecordedOp title = opsOf(s, RecordedOp::Text)[0];
+    const RecordedOp title = s.ops(RecordedOp::Text)[0];
     EXPECT_EQ(QPointF(title.x1, title.y1), QPointF(800, 8150));
 }
 
@@ -125,14 +107,14 @@ TEST(ManuscriptPaper, GuidesCrossEverySquareDotted)
     ManuscriptPaper p = paper(20, false);
     p.guides = true;
     drawManuscriptPaper(s, p);
-    const QList<RecordedOp> guides = opsOf(s, RecordedOp::Line, 2);
+    const QList<RecordedOp> guides = s.ops(RecordedOp::Line, 0, 2);
     ASSERT_EQ(guides.size(), 2 * 20 * 20);
     // The first square: from (500, 700) to (1020, 1220).
     EXPECT_EQ(QLineF(guides[0].x1, guides[0].y1, guides[0].x2, guides[0].y2),
               QLineF(760, 700, 760, 1220));
     EXPECT_EQ(QLineF(guides[1].x1, guides[1].y1, guides[1].x2, guides[1].y2),
               QLineF(500, 960, 1020, 960));
-    EXPECT_EQ(opsOf(s, RecordedOp::Line, 0).size(), 20 * 20 + 2 * 20 + 1);
+    EXPECT_EQ(s.ops(RecordedOp::Line, 0, 0).size(), 20 * 20 + 2 * 20 + 1);
     EXPECT_EQ(s.drawStyle(), 0);
 }
 
@@ -162,11 +144,11 @@ TEST(ManuscriptPaper, PracticePrintWordsInSquaresReadingsInGaps)
         drawPracticePrint(s, p, rows, kBlue);
 
         EXPECT_EQ(
-            linesAcross(opsOf(s, RecordedOp::Line), 500 * double(sc), 14570 - 1000 * double(sc))
+            linesAcross(s.ops(RecordedOp::Line), 500 * double(sc), 14570 - 1000 * double(sc))
                 .size(),
             2 * 10 + 1)
             << "always ten by ten";
-        const QList<RecordedOp> words = textsOfSize(s, 54);
+        const QList<RecordedOp> words = s.ops(RecordedOp::Text, 54);
         ASSERT_EQ(words.size(), 5);
         EXPECT_EQ(recordedText(words), QStringLiteral("遠足日学校"));
         EXPECT_DOUBLE_EQ(words[1].x1, 600 * double(sc) + 1273);
@@ -176,7 +158,7 @@ TEST(ManuscriptPaper, PracticePrintWordsInSquaresReadingsInGaps)
         for (const RecordedOp& w : words)
             EXPECT_EQ(w.colour, kBlue);
 
-        const QList<RecordedOp> readings = textsOfSize(s, 18);
+        const QList<RecordedOp> readings = s.ops(RecordedOp::Text, 18);
         QStringList texts;
         for (const RecordedOp& r : readings) {
             texts.append(r.text);
@@ -188,7 +170,7 @@ TEST(ManuscriptPaper, PracticePrintWordsInSquaresReadingsInGaps)
             ASSERT_EQ(readings.size(), 2);
             EXPECT_DOUBLE_EQ(readings[1].y1, 1600 * double(sc) + 5 * pitch);
         }
-        EXPECT_EQ(textsOfSize(s, 24).size(), 1) << "the title";
+        EXPECT_EQ(s.ops(RecordedOp::Text, 24).size(), 1) << "the title";
         EXPECT_EQ(s.foreColor(), kBlack);
     }
 }
@@ -213,11 +195,11 @@ TEST(RuledPaper, LinesTitlesAndGuides)
         drawRuledPaper(s, RuledPaper{c.lines, c.guides, QStringLiteral("ＡＢＣＤ")});
         const int n = c.lines + 1;
 
-        const QList<double> ruled = linesAcross(opsOf(s, RecordedOp::Line, 0), 500, 10906);
+        const QList<double> ruled = linesAcross(s.ops(RecordedOp::Line, 0, 0), 500, 10906);
         ASSERT_EQ(ruled.size(), n + 1);
         for (int i = 0; i <= n; ++i)
             EXPECT_EQ(ruled[i], 300 + i * c.pitch);
-        const QList<double> dotted = linesAcross(opsOf(s, RecordedOp::Line, 2), 500, 10906);
+        const QList<double> dotted = linesAcross(s.ops(RecordedOp::Line, 0, 2), 500, 10906);
         if (c.guides) {
             ASSERT_EQ(dotted.size(), n);
             EXPECT_EQ(dotted[0], 300 - c.pitch / 2) << "half a pitch above the top line";
@@ -227,7 +209,7 @@ TEST(RuledPaper, LinesTitlesAndGuides)
         }
 
         // Size 7: a full-width character 140 twips wide and high in the recording.
-        const QList<RecordedOp> titles = opsOf(s, RecordedOp::Text);
+        const QList<RecordedOp> titles = s.ops(RecordedOp::Text);
         ASSERT_EQ(titles.size(), 2);
         for (const RecordedOp& t : titles) {
             EXPECT_EQ(t.text, QStringLiteral("ＡＢＣＤ"));
@@ -240,6 +222,6 @@ TEST(RuledPaper, LinesTitlesAndGuides)
     }
     RecordingSurface s;
     drawRuledPaper(s, RuledPaper{20, false, QString()});
-    EXPECT_TRUE(opsOf(s, RecordedOp::Text).isEmpty()) << "an empty title prints nothing";
-    EXPECT_EQ(linesAcross(opsOf(s, RecordedOp::Line), 500, 10906).last(), 16638);
+    EXPECT_TRUE(s.ops(RecordedOp::Text).isEmpty()) << "an empty title prints nothing";
+    EXPECT_EQ(linesAcross(s.ops(RecordedOp::Line), 500, 10906).last(), 16638);
 }

@@ -20,24 +20,6 @@ constexpr Margins kPrinterMargins{240, 240, 240, 240};
 const QString kVertical = QStringLiteral("@ＭＳ 明朝");
 const QString kHorizontal = QStringLiteral("ＭＳ 明朝");
 
-QList<RecordedOp> opsOf(const RecordingSurface& s, RecordedOp::Kind kind)
-{
-    QList<RecordedOp> out;
-    for (const RecordedOp& op : s.ops())
-        if (op.kind == kind)
-            out.append(op);
-    return out;
-}
-
-QList<RecordedOp> textsOfSize(const RecordingSurface& s, double size)
-{
-    QList<RecordedOp> out;
-    for (const RecordedOp& op : opsOf(s, RecordedOp::Text))
-        if (op.size == size)
-            out.append(op);
-    return out;
-}
-
 // Where a recorded character stands: as wide and high as its size (the recording's metrics).
 QRectF cellOf(const RecordedOp& text)
 {
@@ -78,7 +60,7 @@ TEST(PracticeBook, EveryGridLineJoinsGridPoints)
         SCOPED_TRACE(c.name);
         RecordingSurface s(kPrinterMargins);
         drawPracticeBook(s, book(c.font));
-        const QList<RecordedOp> lines = opsOf(s, RecordedOp::Line).mid(c.headerLines);
+        const QList<RecordedOp> lines = s.ops(RecordedOp::Line).mid(c.headerLines);
         int solid = 0, dashed = 0;
         for (const RecordedOp& l : lines) {
             (l.style == 0 ? solid : dashed) += 1;
@@ -102,7 +84,7 @@ TEST(PracticeBook, TheVerticalLayoutDoublesItsLinesWithDashedDoublesAcross)
 {
     RecordingSurface s(kPrinterMargins);
     drawPracticeBook(s, book(kVertical));
-    const QList<RecordedOp> grid = opsOf(s, RecordedOp::Line).mid(7);
+    const QList<RecordedOp> grid = s.ops(RecordedOp::Line).mid(7);
     for (const RecordedOp& l : grid) {
         const bool vertical = l.x1 == l.x2;
         if (std::fmod(vertical ? l.x1 - 700 : l.y1 - 1900, 900.0) != 0)
@@ -116,7 +98,7 @@ TEST(PracticeBook, TheVerticalLayoutDoublesItsLinesWithDashedDoublesAcross)
     // dashed; the header strip is doubled on three sides, not along its bottom.
     EXPECT_TRUE(hasLine(grid, 700, 5500, 15100, 5500, 0));
     EXPECT_TRUE(hasLine(grid, 700, 5520, 15100, 5520, 1));
-    const QList<RecordedOp> header = opsOf(s, RecordedOp::Line).mid(0, 7);
+    const QList<RecordedOp> header = s.ops(RecordedOp::Line).mid(0, 7);
     EXPECT_TRUE(hasLine(header, 700, 520, 15050, 520, 0));
     EXPECT_FALSE(hasLine(header, 700, 1720, 15050, 1720, 0));
 }
@@ -195,7 +177,7 @@ TEST(PracticeBook, TheModelIsLargeAndGreyAndTheInstructionBeginsWithTheReference
         in.strokeOrder = c.strokeOrder;
         drawPracticeBook(s, in);
 
-        const QList<RecordedOp> models = textsOfSize(s, 160);
+        const QList<RecordedOp> models = s.ops(RecordedOp::Text, 160);
         if (c.model.isEmpty()) {
             EXPECT_TRUE(models.isEmpty());
         } else {
@@ -210,7 +192,7 @@ TEST(PracticeBook, TheModelIsLargeAndGreyAndTheInstructionBeginsWithTheReference
             EXPECT_EQ(models[0].font, face);
         }
 
-        const QList<RecordedOp> instruction = textsOfSize(s, 10);
+        const QList<RecordedOp> instruction = s.ops(RecordedOp::Text, 10);
         EXPECT_EQ(recordedText(instruction), c.instruction);
         for (int j = 0; j < instruction.size(); ++j) {
             EXPECT_EQ(instruction[j].text.size(), 1) << "each character its own Print";
@@ -254,7 +236,7 @@ TEST(PracticeBook, TheTeachersCopyFillsEachBoxInRedClearOfItsLabel)
         SCOPED_TRACE(c.name);
         RecordingSurface empty(kPrinterMargins);
         drawPracticeBook(empty, book(c.font));
-        for (const RecordedOp& t : opsOf(empty, RecordedOp::Text))
+        for (const RecordedOp& t : empty.ops(RecordedOp::Text))
             EXPECT_NE(t.colour, kAnswerRed) << "the pupil's copy has empty boxes";
 
         RecordingSurface s(kPrinterMargins);
@@ -262,7 +244,7 @@ TEST(PracticeBook, TheTeachersCopyFillsEachBoxInRedClearOfItsLabel)
         in.answers = PracticeBookAnswers{QStringLiteral("セイ・ショウ"), QStringLiteral("まなぶ"),
                                          QStringLiteral("ごんべん"), 13};
         drawPracticeBook(s, in);
-        const QList<RecordedOp> texts = opsOf(s, RecordedOp::Text);
+        const QList<RecordedOp> texts = s.ops(RecordedOp::Text);
         for (const Box& box : c.boxes) {
             SCOPED_TRACE(box.label.toStdString());
             QList<RecordedOp> labels, answers;
@@ -297,12 +279,12 @@ TEST(ListTable, BlankTableEdgesAndDoubledLines)
         SCOPED_TRACE(c.name);
         RecordingSurface s(kPrinterMargins);
         drawListTable(s, c.font, {});
-        const QList<RecordedOp> pages = opsOf(s, RecordedOp::Page);
+        const QList<RecordedOp> pages = s.ops(RecordedOp::Page);
         ASSERT_EQ(pages.size(), 1);
         EXPECT_EQ(pages[0].page.orientation, c.orientation);
-        EXPECT_TRUE(textsOfSize(s, 45).isEmpty()) << "no entries: a blank table";
+        EXPECT_TRUE(s.ops(RecordedOp::Text, 45).isEmpty()) << "no entries: a blank table";
 
-        const QList<RecordedOp> table = opsOf(s, RecordedOp::Line).mid(8);
+        const QList<RecordedOp> table = s.ops(RecordedOp::Line).mid(8);
         ASSERT_EQ(table.size(), c.lines);
         double right = 0, bottom = 0;
         for (const RecordedOp& l : table) {

@@ -31,15 +31,6 @@ SheetInput sample(bool vertical)
     return in;
 }
 
-QList<RecordedOp> ops(const RecordingSurface& s, RecordedOp::Kind kind, double size = 0)
-{
-    QList<RecordedOp> out;
-    for (const RecordedOp& op : s.ops())
-        if (op.kind == kind && (size == 0 || op.size == size))
-            out.append(op);
-    return out;
-}
-
 bool isCircledNumber(const QString& text)
 {
     return text.size() == 1 && text[0].unicode() >= 0x2460 && text[0].unicode() <= 0x2473;
@@ -64,7 +55,7 @@ TEST(PracticeSheet, VerticalGridModelsAndReadings)
 {
     RecordingSurface s;
     drawPracticeVertical(s, sample(true));
-    const QList<RecordedOp> lines = ops(s, RecordedOp::Line);
+    const QList<RecordedOp> lines = s.ops(RecordedOp::Line);
     ASSERT_EQ(lines.size(), 4 + 11 + 11 + 10);
     EXPECT_DOUBLE_EQ(lines[4 + 10].y1, 1400 + 1481.2 * 10);
     EXPECT_EQ(lines[4].x2, 10780);
@@ -72,15 +63,15 @@ TEST(PracticeSheet, VerticalGridModelsAndReadings)
     EXPECT_EQ(lines[4 + 11].y2, 16212);
     EXPECT_DOUBLE_EQ(lines.last().y1, 1800 + 1481.2 * 9);
 
-    const QList<RecordedOp> models = ops(s, RecordedOp::Text, 45);
+    const QList<RecordedOp> models = s.ops(RecordedOp::Text, 45);
     ASSERT_EQ(models.size(), 55 - 3 - 7) << "only first words";
     EXPECT_EQ(models[1].x1, 300);
     EXPECT_DOUBLE_EQ(models[1].y1, 1850 + 1481.2);
     EXPECT_EQ(models[2].x1, 300 + 1058);
-    const QList<RecordedOp> readings = ops(s, RecordedOp::Text, 15);
+    const QList<RecordedOp> readings = s.ops(RecordedOp::Text, 15);
     EXPECT_EQ(readings[2].x1, 300 + 300);
     EXPECT_DOUBLE_EQ(readings[2].y1, 1500 + 1481.2);
-    for (const RecordedOp& t : ops(s, RecordedOp::Text))
+    for (const RecordedOp& t : s.ops(RecordedOp::Text))
         EXPECT_NE(t.text, QStringLiteral("音")) << "the second word is never printed";
 }
 
@@ -90,18 +81,18 @@ TEST(PracticeSheet, HorizontalGridStartsAtTheOriginAndModelsStep1050)
     SheetInput in = sample(false);
     in.page.rows[0][RowField::FirstWord] = QString(10, QChar(u'字'));
     drawPracticeHorizontal(s, in);
-    const QList<RecordedOp> lines = ops(s, RecordedOp::Line);
+    const QList<RecordedOp> lines = s.ops(RecordedOp::Line);
     ASSERT_EQ(lines.size(), 4 + 11 + 11 + 10);
     EXPECT_EQ(lines[4].x1, 0);
     EXPECT_EQ(lines[4].x2, 14812);
     EXPECT_EQ(lines[4 + 11].y2, 10588);
     EXPECT_DOUBLE_EQ(lines[4 + 22].x1, 1481.2 - 423.2);
 
-    const QList<RecordedOp> models = ops(s, RecordedOp::Text, 45);
+    const QList<RecordedOp> models = s.ops(RecordedOp::Text, 45);
     const RecordedOp tenth = models.last(); // row 1 is the rightmost column, drawn last
     EXPECT_DOUBLE_EQ(tenth.x1, 100 + 1481.2 * 9);
     EXPECT_EQ(tenth.y1, 9550);
-    EXPECT_DOUBLE_EQ(ops(s, RecordedOp::Text, 15).first().x1, 1100);
+    EXPECT_DOUBLE_EQ(s.ops(RecordedOp::Text, 15).first().x1, 1100);
 }
 
 TEST(ReadingSheet, PitchFollowsSpacingAndFontSize)
@@ -122,7 +113,7 @@ TEST(ReadingSheet, PitchFollowsSpacingAndFontSize)
         RecordingSurface s;
         drawReadingVertical(s, in);
         const QList<RecordedOp> row1 =
-            runFrom(ops(s, RecordedOp::Text, c.size), QStringLiteral("①"));
+            runFrom(s.ops(RecordedOp::Text, c.size), QStringLiteral("①"));
         ASSERT_GE(row1.size(), 2);
         EXPECT_EQ(row1[0].x1, 300) << "the start never moves";
         EXPECT_NEAR(row1[1].x1 - row1[0].x1, c.pitch, 1e-9);
@@ -133,15 +124,15 @@ TEST(ReadingSheet, WhichPartsOfARowEachLayoutPrints)
 {
     RecordingSurface v;
     drawReadingVertical(v, sample(true));
-    EXPECT_EQ(recordedText(runFrom(ops(v, RecordedOp::Text, 25), QStringLiteral("②"))),
+    EXPECT_EQ(recordedText(runFrom(v.ops(RecordedOp::Text, 25), QStringLiteral("②"))),
               QStringLiteral("②あ字字に"));
     RecordingSurface h;
     drawReadingHorizontal(h, sample(false));
-    const QList<RecordedOp> row2 = runFrom(ops(h, RecordedOp::Text, 25), QStringLiteral("②"));
+    const QList<RecordedOp> row2 = runFrom(h.ops(RecordedOp::Text, 25), QStringLiteral("②"));
     EXPECT_EQ(recordedText(row2), QStringLiteral("②あ字字に音。"));
     EXPECT_DOUBLE_EQ(row2[0].x1, 1000 + 1481.2 * 8);
     EXPECT_EQ(row2[0].y1, 600);
-    const QList<RecordedOp> title = ops(h, RecordedOp::Text, 10);
+    const QList<RecordedOp> title = h.ops(RecordedOp::Text, 10);
     EXPECT_EQ(title[1].y1, 1000) << "the reading sheet's title steps 500";
 }
 
@@ -152,8 +143,8 @@ TEST(ReadingSheet, TwoSheetSetOrdersItsRows)
     v.options.twoSheetReading = true;
     RecordingSurface vs;
     drawReadingVertical(vs, v);
-    ASSERT_EQ(ops(vs, RecordedOp::Page).size(), 2);
-    const QList<RecordedOp> vt = ops(vs, RecordedOp::Text, 25);
+    ASSERT_EQ(vs.ops(RecordedOp::Page).size(), 2);
+    const QList<RecordedOp> vt = vs.ops(RecordedOp::Text, 25);
     const QList<RecordedOp> secondOnFirst = runFrom(vt, QStringLiteral("②"));
     EXPECT_EQ(recordedText(secondOnFirst), QStringLiteral("②あに")) << "row 3, which has no word";
     EXPECT_EQ(recordedText(runFrom(vt, QStringLiteral("③"))), QStringLiteral("③あ字字字字字に"))
@@ -162,18 +153,18 @@ TEST(ReadingSheet, TwoSheetSetOrdersItsRows)
     EXPECT_EQ(recordedText(runFrom(vt, QStringLiteral("①"), 1)), QStringLiteral("①あ字字に"))
         << "row 2";
     QStringList headings;
-    for (const RecordedOp& t : ops(vs, RecordedOp::Text, 20))
+    for (const RecordedOp& t : vs.ops(RecordedOp::Text, 20))
         if (t.y1 == 230)
             headings.append(t.text);
     EXPECT_EQ(headings.join(QString()), QStringLiteral("見出その一見出その二"));
-    EXPECT_EQ(ops(vs, RecordedOp::Line).size(), 2 * (4 + 13));
+    EXPECT_EQ(vs.ops(RecordedOp::Line).size(), 2 * (4 + 13));
 
     // Horizontal: rows 1–5 then 6–10 from the left, numbered ⑤ to ①; the heading alone.
     SheetInput h = sample(false);
     h.options.twoSheetReading = true;
     RecordingSurface hs;
     drawReadingHorizontal(hs, h);
-    const QList<RecordedOp> ht = ops(hs, RecordedOp::Text, 25);
+    const QList<RecordedOp> ht = hs.ops(RecordedOp::Text, 25);
     const QList<RecordedOp> fifth = runFrom(ht, QStringLiteral("⑤"));
     EXPECT_EQ(recordedText(fifth), QStringLiteral("⑤あ字に")) << "row 1 at the left";
     EXPECT_DOUBLE_EQ(fifth[0].x1, 1981.2);
@@ -181,7 +172,7 @@ TEST(ReadingSheet, TwoSheetSetOrdersItsRows)
     EXPECT_EQ(recordedText(runFrom(ht, QStringLiteral("①"), 1)),
               QStringLiteral("①あ字字字字字字字字字字に"))
         << "row 10 rightmost on the second page";
-    for (const RecordedOp& t : ops(hs, RecordedOp::Text, 20))
+    for (const RecordedOp& t : hs.ops(RecordedOp::Text, 20))
         EXPECT_NE(t.text, QStringLiteral("そ"));
 }
 
@@ -196,7 +187,7 @@ TEST(SentenceSheet, LabelsAndTheirTwoPlaces)
     first.page.rows[0][RowField::FirstWord].clear();
     first.options.printFontSize = 12;
     drawSentenceHorizontal(h, first);
-    const QList<RecordedOp> labels = ops(h, RecordedOp::Text, 30);
+    const QList<RecordedOp> labels = h.ops(RecordedOp::Text, 30);
     EXPECT_EQ(labels.last().text, QStringLiteral("①"));
     EXPECT_EQ(labels.last().x1, 14783);
     EXPECT_EQ(labels.first().text, QStringLiteral("⑩"));
@@ -204,16 +195,16 @@ TEST(SentenceSheet, LabelsAndTheirTwoPlaces)
     SheetInput withWord = in;
     RecordingSurface h2;
     drawSentenceHorizontal(h2, withWord);
-    EXPECT_DOUBLE_EQ(runFrom(ops(h2, RecordedOp::Text, 30), QStringLiteral("①"))[0].x1, 14606.9);
+    EXPECT_DOUBLE_EQ(runFrom(h2.ops(RecordedOp::Text, 30), QStringLiteral("①"))[0].x1, 14606.9);
 
     RecordingSurface v;
     SheetInput narrow = sample(true);
     narrow.options.narrowReadingSpacing = true;
     narrow.options.printFontSize = 18;
     drawSentenceVertical(v, narrow);
-    const QList<RecordedOp> row2 = runFrom(ops(v, RecordedOp::Text, 18), QStringLiteral("②"));
+    const QList<RecordedOp> row2 = runFrom(v.ops(RecordedOp::Text, 18), QStringLiteral("②"));
     EXPECT_NEAR(row2[1].x1 - row2[0].x1, 453.42857142857144, 1e-9) << "pitch without the size";
-    EXPECT_EQ(ops(v, RecordedOp::Line).size(), 4 + 13);
+    EXPECT_EQ(v.ops(RecordedOp::Line).size(), 4 + 13);
 }
 
 TEST(PrintJob, ThreeSheetSetOrderAndBatchPageCounts)
@@ -266,7 +257,7 @@ TEST(PrintJob, ThreeSheetSetOrderAndBatchPageCounts)
             return in;
         };
         runPrintJob(s, job);
-        EXPECT_EQ(ops(s, RecordedOp::Page).size(), 2 * c.pagesPerPage);
+        EXPECT_EQ(s.ops(RecordedOp::Page).size(), 2 * c.pagesPerPage);
         QStringList titles;
         bool first = false;
         for (const RecordedOp& op : s.ops()) {
