@@ -40,22 +40,6 @@ constexpr MenuEntry kTickable[] = {
     MenuEntry::Limit17,         MenuEntry::SampleDisplay,  MenuEntry::StrokeOrder,
 };
 
-void setTextColour(QWidget* widget, QColor colour)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    widget->setPalette(pal);
-}
-
-void setBackground(QWidget* widget, QPalette::ColorRole role, QColor colour)
-{
-    QPalette pal = widget->palette();
-    if (pal.color(role) == colour)
-        return;
-    pal.setColor(role, colour);
-    widget->setPalette(pal);
-}
-
 QColor pageListColour(PageListColour colour)
 {
     switch (colour) {
@@ -88,7 +72,7 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
 
     m_canvas = new QWidget(this);
     m_canvas->setAutoFillBackground(true);
-    setBackground(m_canvas, QPalette::Window, screenColour(colours::kWindow));
+    setPaletteColour(m_canvas, QPalette::Window, screenColour(colours::kWindow));
     setCentralWidget(m_canvas);
 
     buildMenus();
@@ -199,16 +183,16 @@ void MainWindow::buildControls(QWidget* canvas)
     QFont times(QStringLiteral("Times New Roman"));
     times.setPointSize(48);
     m_watermark->setFont(times);
-    setTextColour(m_watermark, QColor(0xE0, 0xE0, 0xE0));
+    setPaletteColour(m_watermark, QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
     m_watermark->setGeometry(pxRect(1680, 4680, 7095, 1095));
     m_watermark->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_headingLabel = new QLabel(canvas);
     m_headingLabel->setFont(screenFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
-    setTextColour(m_headingLabel, QColor(0x80, 0xFF, 0x80));
+    setPaletteColour(m_headingLabel, QPalette::WindowText, QColor(0x80, 0xFF, 0x80));
     m_editingIndicator = new QLabel(canvas);
     m_editingIndicator->setFont(m_headingLabel->font());
-    setTextColour(m_editingIndicator, QColor(0x80, 0xFF, 0x80));
+    setPaletteColour(m_editingIndicator, QPalette::WindowText, QColor(0x80, 0xFF, 0x80));
 
     m_tracingIndicator = new CellLabel(canvas);
     m_tracingIndicator->setFrameShape(QFrame::NoFrame);
@@ -216,7 +200,7 @@ void MainWindow::buildControls(QWidget* canvas)
     m_tracingIndicator->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(m_tracingIndicator, &CellLabel::clicked, m_editor.get(),
             &Editor::tracingIndicatorClicked);
-    setTextColour(m_tracingIndicator, QColor(0x00, 0xFF, 0xFF));
+    setPaletteColour(m_tracingIndicator, QPalette::WindowText, QColor(0x00, 0xFF, 0xFF));
     m_tracingIndicator->setGeometry(pxRect(4200, 720, 1875, 300));
 
     m_pageList = new QComboBox(canvas);
@@ -249,11 +233,11 @@ void MainWindow::buildControls(QWidget* canvas)
 
     m_length = new QLabel(canvas);
     m_length->setFont(screenFont(QStringLiteral("ＭＳ Ｐゴシック"), 15.75, true));
-    setTextColour(m_length, QColor(0xFF, 0xFF, 0x80));
+    setPaletteColour(m_length, QPalette::WindowText, QColor(0xFF, 0xFF, 0x80));
     m_length->move(px(7200), px(8160));
     for (int i = 0; i < 2; ++i) {
         m_marks[i] = new QLabel(QStringLiteral("▲"), canvas);
-        setTextColour(m_marks[i], QColor(0xFF, 0x80, 0x80));
+        setPaletteColour(m_marks[i], QPalette::WindowText, QColor(0xFF, 0x80, 0x80));
         m_marks[i]->move(px(i == 0 ? 4920 : 6075), px(8445));
     }
 
@@ -336,8 +320,8 @@ void MainWindow::sync()
         if (m_pageList->currentText() != s.pageListText)
             m_pageList->setEditText(s.pageListText);
         m_pageList->setEnabled(s.pageListEnabled);
-        setBackground(m_pageList, QPalette::Base, pageListColour(s.pageListColour));
-        setBackground(m_pageList->lineEdit(), QPalette::Base, pageListColour(s.pageListColour));
+        setPaletteColour(m_pageList, QPalette::Base, pageListColour(s.pageListColour));
+        setPaletteColour(m_pageList->lineEdit(), QPalette::Base, pageListColour(s.pageListColour));
     }
     m_registration->setEnabled(s.registrationEnabled);
     m_registration->setText(s.registrationCaption);
@@ -361,7 +345,7 @@ void MainWindow::sync()
     if (m_editBox->text() != s.editBoxText)
         m_editBox->setText(s.editBoxText);
     m_editBox->setEnabled(s.editBoxEnabled);
-    setBackground(m_editBox, QPalette::Base, screenColour(s.editBoxColour));
+    setPaletteColour(m_editBox, QPalette::Base, screenColour(s.editBoxColour));
     m_length->setText(QString::number(s.lengthShown) + QStringLiteral("文字"));
     m_length->adjustSize();
     m_length->move(px(editor ? 7200 : 2200), px(8160));

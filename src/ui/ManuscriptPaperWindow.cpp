@@ -44,15 +44,6 @@ PrintColour printColourOf(QColor colour)
            PrintColour(colour.blue()) << 16;
 }
 
-void setColour(QWidget* widget, QPalette::ColorRole role, QColor colour)
-{
-    QPalette pal = widget->palette();
-    if (pal.color(role) == colour)
-        return;
-    pal.setColor(role, colour);
-    widget->setPalette(pal);
-}
-
 // The text broken into lines no wider than width where the line breaking rules allow (between
 // kanji and kana, after a blank; never before "・").
 QStringList linesOf(const QString& text, const QFont& font, int width, int* widest)
@@ -172,8 +163,8 @@ ManuscriptPaperWindow::ManuscriptPaperWindow(ManuscriptPaperModel& model, QWidge
     auto* hint = addLabel(panel, m_model.fontHint(), pxRect(120, 1920, 2655, 375));
     hint->setAutoFillBackground(true);
     hint->setVisible(!m_model.fontHint().isEmpty());
-    setColour(hint, QPalette::WindowText, screenColour(colours::kYellow));
-    setColour(hint, QPalette::Window, screenColour(colours::kWindow));
+    setPaletteColour(hint, QPalette::WindowText, screenColour(colours::kYellow));
+    setPaletteColour(hint, QPalette::Window, screenColour(colours::kWindow));
 
     // The practice button's right side and the hint's bottom, with the margin of the left side.
     panel->setFixedSize(px(5895 + 120), px(2295 + 120));
@@ -238,10 +229,10 @@ void ManuscriptPaperWindow::sync()
     check(m_ruby, !m_model.ruby());
     check(m_shade, m_model.otherColour());
     for (size_t i = 0; i < m_buttons.size(); ++i)
-        setColour(m_buttons[i], QPalette::Button,
+        setPaletteColour(m_buttons[i], QPalette::Button,
                   screenColour(m_model.buttonColour(PaperButton(i))));
     m_colourButton->setVisible(m_model.colourButtonShown());
-    setColour(m_swatch, QPalette::Window, printColour(m_model.swatchColour()));
+    setPaletteColour(m_swatch, QPalette::Window, printColour(m_model.swatchColour()));
     if (m_title->text() != m_model.title())
         m_title->setText(m_model.title());
 }

@@ -52,4 +52,13 @@ double measureCell(RowField kind, const QString& text)
     return (textWidth + 2 * (kCellFramePixels + kCellMarginPixels)) * kTwipsPerPixel;
 }
 
+void setPaletteColour(QWidget* widget, QPalette::ColorRole role, QColor colour)
+{
+    QPalette pal = widget->palette();
+    if (pal.color(role) == colour)
+        return;
+    pal.setColor(role, colour);
+    widget->setPalette(pal);
+}
+
 } // namespace kakitori

@@ -5,7 +5,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
+#include <QWidget>
 
 namespace kakitori {
 
@@ -31,6 +33,9 @@ inline QColor screenColour(ScreenColour rgb)
 {
     return QColor::fromRgb(QRgb(rgb));
 }
+
+// Gives a widget's palette the colour in a role; nothing changes when it has it already.
+void setPaletteColour(QWidget* widget, QPalette::ColorRole role, QColor colour);
 
 // A font by the name the window was designed with, drawn with the installed substitute.
 QFont screenFont(const QString& name, double pointSize, bool bold = false);
