@@ -299,6 +299,9 @@ void Editor::run(Command command, Origin origin)
     case C::Publisher:
         emit publisherWindowRequested();
         break;
+    case C::PourIn:
+        emit pourInWindowRequested();
+        break;
     case C::ArrangeGo:
         enterArrangement();
         break;

@@ -7,6 +7,7 @@
 #include "editor/KanjiPanelModel.h"
 #include "editor/ManuscriptPaperModel.h"
 #include "editor/PageListModel.h"
+#include "editor/PourIn.h"
 #include "editor/PrintOptionsModel.h"
 #include "editor/PrintService.h"
 #include "editor/ReferenceSheets.h"
@@ -239,6 +240,22 @@ private:
     QString m_dialogFileName;
     QString m_password;
     std::function<PrintJob()> m_lastJob; // what PDFに書き出す writes (the writing test before any)
+
+    // The sentence pour-in window (EditorPourIn.cpp): its model; "流し込み" pours its text into
+    // the destination cells of the ten rows, "本文消去" empties them. Either asks before it
+    // overwrites a cell that holds text.
+public:
+    PourInModel& pourIn() { return m_pourIn; }
+    void pourText();
+    void eraseBody();
+
+signals:
+    void pourInWindowRequested();
+
+private:
+    void setPourDestination(const std::array<QString, kRowsPerPage>& texts);
+
+    PourInModel m_pourIn;
 };
 
 } // namespace kakitori

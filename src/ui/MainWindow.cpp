@@ -5,6 +5,7 @@
 #include "ui/KanjiPanelView.h"
 #include "ui/ManuscriptPaperWindow.h"
 #include "ui/Pictures.h"
+#include "ui/PourInWindow.h"
 #include "ui/PrintOptionWindows.h"
 #include "ui/PrinterService.h"
 #include "ui/RowGridView.h"
@@ -100,6 +101,7 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
             m_publisherWindow->close();
     });
     connect(m_editor.get(), &Editor::paperWindowsRequested, this, &MainWindow::showPaperWindows);
+    connect(m_editor.get(), &Editor::pourInWindowRequested, this, &MainWindow::showPourInWindow);
     m_editor->startUp();
 }
 
@@ -443,6 +445,24 @@ void MainWindow::showPaperWindows(bool manuscript, bool ruled)
         }
         raise(m_ruledWindow);
     }
+}
+
+// Beside the main window, as the paper windows: the rows it pours into stay in view. Its text
+// lives in the editor, so a window opened again shows what the teacher left in it.
+void MainWindow::showPourInWindow()
+{
+    if (!m_pourInWindow) {
+        m_pourInWindow = new PourInWindow(m_editor->pourIn(), this);
+        m_pourInWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_pourInWindow, &PourInWindow::pourRequested, m_editor.get(), &Editor::pourText);
+        connect(m_pourInWindow, &PourInWindow::eraseBodyRequested, m_editor.get(),
+                &Editor::eraseBody);
+        connect(m_pourInWindow, &QObject::destroyed, this, [this] { m_pourInWindow = nullptr; });
+        m_pourInWindow->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    m_pourInWindow->show();
+    m_pourInWindow->raise();
+    m_pourInWindow->activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

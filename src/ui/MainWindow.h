@@ -24,6 +24,7 @@ class EditBox;
 class KanaPositionWindow;
 class KanjiPanelView;
 class ManuscriptPaperWindow;
+class PourInWindow;
 class PublisherWindow;
 class PrinterService;
 class RowGridView;
@@ -62,6 +63,7 @@ private:
     void showKanaWindow();
     void showPublisherWindow();
     void showPaperWindows(bool manuscript, bool ruled);
+    void showPourInWindow();
 
     std::unique_ptr<WidgetDialogs> m_ownDialogs;
     std::unique_ptr<Editor> m_editor;
@@ -77,6 +79,7 @@ private:
     PublisherWindow* m_publisherWindow = nullptr;
     ManuscriptPaperWindow* m_manuscriptWindow = nullptr;
     RuledPaperWindow* m_ruledWindow = nullptr;
+    PourInWindow* m_pourInWindow = nullptr;
     QComboBox* m_pageList = nullptr;
     QLabel* m_headingLabel = nullptr;
     QLabel* m_editingIndicator = nullptr;
