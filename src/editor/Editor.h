@@ -12,6 +12,7 @@
 #include "editor/ReferenceSheets.h"
 #include "editor/RowGridModel.h"
 #include "editor/RuledPaperModel.h"
+#include "editor/Tutorial.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -239,6 +240,27 @@ private:
     QString m_dialogFileName;
     QString m_password;
     std::function<PrintJob()> m_lastJob; // what PDFに書き出す writes (the writing test before any)
+
+    // The tutorial, the sample page, the help windows and the user guide (EditorTutorial.cpp).
+public:
+    const Tutorial& tutorial() const { return m_tutorial; }
+    void tutorialButtonClicked();
+
+signals:
+    void dataHelpRequested();
+    void buttonHelpRequested();
+    void userGuideRequested();
+
+private:
+    void startTutorial();
+    // After an open or a new problem: the tutorial's button and pointer go, its counter is 0.
+    void hideTutorial();
+    void showTutorialStep(const TutorialStep& step);
+    void showSample();
+    // A cell changed as typing changes it: written back and marked unsaved while a page is shown.
+    void setCellAsTyped(int row, RowField kind, const QString& text);
+
+    Tutorial m_tutorial;
 };
 
 } // namespace kakitori
