@@ -312,6 +312,22 @@ void Editor::run(Command command, Origin origin)
         m_dialogs.inform(QStringLiteral("バージョン情報"), aboutText(),
                          EditorDialogs::Icon::Information);
         break;
+    case C::Tutorial:
+        startTutorial();
+        break;
+    case C::SampleDisplay:
+        showSample();
+        break;
+    case C::DataHelp:
+        emit dataHelpRequested();
+        break;
+    case C::ButtonHelp:
+    case C::Help:
+        emit buttonHelpRequested();
+        break;
+    case C::WebSite:
+        emit userGuideRequested();
+        break;
     default:
         break; // the windows and sheets of these commands come later
     }

@@ -13,6 +13,7 @@
 #include "editor/ReferenceSheets.h"
 #include "editor/RowGridModel.h"
 #include "editor/RuledPaperModel.h"
+#include "editor/Tutorial.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -256,6 +257,27 @@ private:
     void setPourDestination(const std::array<QString, kRowsPerPage>& texts);
 
     PourInModel m_pourIn;
+
+    // The tutorial, the sample page, the help windows and the user guide (EditorTutorial.cpp).
+public:
+    const Tutorial& tutorial() const { return m_tutorial; }
+    void tutorialButtonClicked();
+
+signals:
+    void dataHelpRequested();
+    void buttonHelpRequested();
+    void userGuideRequested();
+
+private:
+    void startTutorial();
+    // After an open or a new problem: the tutorial's button and pointer go, its counter is 0.
+    void hideTutorial();
+    void showTutorialStep(const TutorialStep& step);
+    void showSample();
+    // A cell changed as typing changes it: written back and marked unsaved while a page is shown.
+    void setCellAsTyped(int row, RowField kind, const QString& text);
+
+    Tutorial m_tutorial;
 };
 
 } // namespace kakitori

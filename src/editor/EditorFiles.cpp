@@ -84,6 +84,7 @@ bool Editor::openFile(const QString& path)
         return false;
     }
     enterEditingState();
+    hideTutorial();
     m_dialogFileName = path;
     m_state.status.file = QStringLiteral("作業ファイル:　") + QFileInfo(path).fileName();
     m_state.caption = QStringLiteral("2002筆丸さん　") + QFileInfo(path).absoluteFilePath();
@@ -167,6 +168,7 @@ void Editor::newFileCommand(Origin origin)
     m_pages.clear();
     m_unsaved = false;
     enterEditingState();
+    hideTutorial();
     startBlankPage(1);
     m_state.status.file = kNewProblemPanel;
     setPrintFont(m_storedFontName.isEmpty() ? kDefaultFontName : m_storedFontName);

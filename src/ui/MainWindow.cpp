@@ -1,6 +1,8 @@
 #include "ui/MainWindow.h"
 
+#include "ui/ButtonHelpWindow.h"
 #include "ui/CellLabel.h"
+#include "ui/DataHelpWindow.h"
 #include "ui/EditBox.h"
 #include "ui/KanjiPanelView.h"
 #include "ui/ManuscriptPaperWindow.h"
@@ -11,6 +13,8 @@
 #include "ui/RowGridView.h"
 #include "ui/RuledPaperWindow.h"
 #include "ui/ScreenGeometry.h"
+#include "ui/TutorialControls.h"
+#include "ui/UserGuide.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -68,6 +72,7 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
         m_ownPrinting = std::make_unique<PrinterService>(this, *dialogs);
         printing = m_ownPrinting.get();
     }
+    m_dialogs = dialogs;
     m_editor = std::make_unique<Editor>(*dialogs, measureCell, std::move(environment));
     m_editor->setPrintService(printing);
 
@@ -81,6 +86,7 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
     buildControls(m_canvas);
     m_grid = new RowGridView(*m_editor, m_canvas);
     m_kanjiPanel = new KanjiPanelView(*m_editor, m_canvas);
+    m_tutorial = new TutorialControls(*m_editor, m_canvas);
     buildStatusBar();
 
     m_blink = new QTimer(this);
@@ -102,6 +108,10 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
     });
     connect(m_editor.get(), &Editor::paperWindowsRequested, this, &MainWindow::showPaperWindows);
     connect(m_editor.get(), &Editor::pourInWindowRequested, this, &MainWindow::showPourInWindow);
+    connect(m_editor.get(), &Editor::buttonHelpRequested, this, &MainWindow::showButtonHelp);
+    connect(m_editor.get(), &Editor::dataHelpRequested, this, &MainWindow::showDataHelp);
+    connect(m_editor.get(), &Editor::userGuideRequested, this,
+            [this] { openUserGuide(*m_dialogs); });
     m_editor->startUp();
 }
 
@@ -336,6 +346,7 @@ void MainWindow::sync()
 
     m_grid->sync(s);
     m_kanjiPanel->sync(s);
+    m_tutorial->sync(m_editor->tutorial());
     // The arrangement board takes the place of the page editor.
     const bool editor = s.pageEditorShown;
     if (!editor)
@@ -463,6 +474,38 @@ void MainWindow::showPourInWindow()
     m_pourInWindow->show();
     m_pourInWindow->raise();
     m_pourInWindow->activateWindow();
+}
+
+// Each help window opens once and comes to the front when asked again.
+void MainWindow::showButtonHelp()
+{
+    if (!m_buttonHelp) {
+        m_buttonHelp = new ButtonHelpWindow(
+            *m_toolbar, [this](Command command) { return m_toolActions.at(command); }, this);
+        m_buttonHelp->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_buttonHelp, &QObject::destroyed, this, [this] { m_buttonHelp = nullptr; });
+        connect(m_buttonHelp, &ButtonHelpWindow::dataHelpRequested, this,
+                &MainWindow::showDataHelp);
+        m_buttonHelp->move(frameGeometry().center() - m_buttonHelp->rect().center());
+    }
+    m_buttonHelp->show();
+    m_buttonHelp->raise();
+    m_buttonHelp->activateWindow();
+}
+
+void MainWindow::showDataHelp()
+{
+    if (!m_dataHelp) {
+        m_dataHelp = new DataHelpWindow(this);
+        m_dataHelp->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_dataHelp, &QObject::destroyed, this, [this] { m_dataHelp = nullptr; });
+        connect(m_dataHelp, &DataHelpWindow::buttonHelpRequested, this,
+                &MainWindow::showButtonHelp);
+        m_dataHelp->move(pos() + QPoint(px(870), px(1050)));
+    }
+    m_dataHelp->show();
+    m_dataHelp->raise();
+    m_dataHelp->activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

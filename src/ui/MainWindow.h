@@ -19,7 +19,9 @@ class QToolBar;
 
 namespace kakitori {
 
+class ButtonHelpWindow;
 class CellLabel;
+class DataHelpWindow;
 class EditBox;
 class KanaPositionWindow;
 class KanjiPanelView;
@@ -29,6 +31,7 @@ class PublisherWindow;
 class PrinterService;
 class RowGridView;
 class RuledPaperWindow;
+class TutorialControls;
 
 // The main window: shows the editor's state and forwards every user event to it.
 class MainWindow : public QMainWindow {
@@ -48,6 +51,9 @@ public:
     KanjiPanelView& kanjiPanel() const { return *m_kanjiPanel; }
     EditBox* editBox() const { return m_editBox; }
     QComboBox* pageList() const { return m_pageList; }
+    TutorialControls& tutorialControls() const { return *m_tutorial; }
+    ButtonHelpWindow* buttonHelpWindow() const { return m_buttonHelp; }
+    DataHelpWindow* dataHelpWindow() const { return m_dataHelp; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,6 +70,10 @@ private:
     void showPublisherWindow();
     void showPaperWindows(bool manuscript, bool ruled);
     void showPourInWindow();
+
+    // The tutorial's controls and the help windows (the help menu).
+    void showButtonHelp();
+    void showDataHelp();
 
     std::unique_ptr<WidgetDialogs> m_ownDialogs;
     std::unique_ptr<Editor> m_editor;
@@ -92,6 +102,10 @@ private:
     std::array<QLabel*, 2> m_marks{};
     std::array<CellLabel*, 5> m_pad{};
     QTimer* m_blink = nullptr;
+    EditorDialogs* m_dialogs = nullptr;
+    TutorialControls* m_tutorial = nullptr;
+    ButtonHelpWindow* m_buttonHelp = nullptr;
+    DataHelpWindow* m_dataHelp = nullptr;
 };
 
 } // namespace kakitori
