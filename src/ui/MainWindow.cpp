@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "ui/CellLabel.h"
+#include "ui/DeletedRowMemoryView.h"
 #include "ui/EditBox.h"
 #include "ui/KanjiPanelView.h"
 #include "ui/ManuscriptPaperWindow.h"
@@ -11,8 +12,10 @@
 #include "ui/RuledPaperWindow.h"
 #include "ui/ScreenGeometry.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -83,6 +86,10 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
         m_ownPrinting = std::make_unique<PrinterService>(this, *dialogs);
         printing = m_ownPrinting.get();
     }
+    if (!environment.copyToClipboard)
+        environment.copyToClipboard = [](const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+        };
     m_editor = std::make_unique<Editor>(*dialogs, measureCell, std::move(environment));
     m_editor->setPrintService(printing);
 
@@ -96,6 +103,7 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
     buildControls(m_canvas);
     m_grid = new RowGridView(*m_editor, m_canvas);
     m_kanjiPanel = new KanjiPanelView(*m_editor, m_canvas);
+    m_deletedRows = new DeletedRowMemoryView(*m_editor, m_canvas);
     buildStatusBar();
 
     m_blink = new QTimer(this);
@@ -350,6 +358,7 @@ void MainWindow::sync()
 
     m_grid->sync(s);
     m_kanjiPanel->sync(s);
+    m_deletedRows->sync(s);
     // The arrangement board takes the place of the page editor.
     const bool editor = s.pageEditorShown;
     if (!editor)

@@ -20,6 +20,7 @@ class QToolBar;
 namespace kakitori {
 
 class CellLabel;
+class DeletedRowMemoryView;
 class EditBox;
 class KanaPositionWindow;
 class KanjiPanelView;
@@ -45,6 +46,7 @@ public:
     QAction* menuAction(MenuEntry entry) const { return m_menuActions.at(entry); }
     RowGridView& grid() const { return *m_grid; }
     KanjiPanelView& kanjiPanel() const { return *m_kanjiPanel; }
+    DeletedRowMemoryView& deletedRows() const { return *m_deletedRows; }
     EditBox* editBox() const { return m_editBox; }
     QComboBox* pageList() const { return m_pageList; }
 
@@ -74,6 +76,7 @@ private:
     std::array<QLabel*, 5> m_panels{};
     RowGridView* m_grid = nullptr;
     KanjiPanelView* m_kanjiPanel = nullptr;
+    DeletedRowMemoryView* m_deletedRows = nullptr;
     PublisherWindow* m_publisherWindow = nullptr;
     ManuscriptPaperWindow* m_manuscriptWindow = nullptr;
     RuledPaperWindow* m_ruledWindow = nullptr;
