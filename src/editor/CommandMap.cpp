@@ -109,7 +109,7 @@ constexpr ToolButtonInfo kToolbar[] = {
     {14, C::Count, nullptr, P::None},
     {15, C::Font, u"フォント設定", P::Font},
     {16, C::Count, nullptr, P::None},
-    {17, C::DeleteRows, u"表示項目全削除", P::DeleteRows},
+    {17, C::DeleteRows, u"表示項目全削除", P::MemoryEmpty},
     {18, C::Count, nullptr, P::None},
     {19, C::Help, u"ヘルプ", P::Help},
     {20, C::Count, nullptr, P::None},

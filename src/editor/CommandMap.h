@@ -192,8 +192,8 @@ enum class ToolPicture {
     KanjiWide,
     Manuscript,
     Font,
-    DeleteRows,
-    MemoryEmpty,
+    DeleteRows,  // button 17 while the deleted-row memory holds a row
+    MemoryEmpty, // button 17 while the memory is empty
     Help,
     Exit,
     ListTable,

@@ -308,6 +308,9 @@ void Editor::run(Command command, Origin origin)
     case C::ArrangeCancel:
         leaveArrangement();
         break;
+    case C::DeleteRows:
+        deleteAllRows();
+        break;
     case C::About:
         m_dialogs.inform(QStringLiteral("バージョン情報"), aboutText(),
                          EditorDialogs::Icon::Information);

@@ -2,6 +2,7 @@
 
 #include "data/Page.h"
 #include "data/Problem.h"
+#include "editor/DeletedRowMemory.h"
 #include "editor/EditorDialogs.h"
 #include "editor/EditorState.h"
 #include "editor/KanjiPanelModel.h"
@@ -30,6 +31,8 @@ struct EditorEnvironment {
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
     // Whether a font family is installed (the stroke-order face is optional).
     std::function<bool(const QString& family)> faceInstalled = [](const QString&) { return false; };
+    // Replaces the clipboard's text; the window gives the system clipboard.
+    std::function<void(const QString& text)> copyToClipboard = nullptr;
 };
 
 enum class FocusTarget { EditBox, PageList };
@@ -278,6 +281,23 @@ private:
     void setCellAsTyped(int row, RowField kind, const QString& text);
 
     Tutorial m_tutorial;
+
+    // The deleted-row memory (EditorMemory.cpp): a click on a row-number cell deletes the row
+    // into it, a click on a line of its list restores that row, its clear button empties it.
+public:
+    void deleteRow(int row);
+    void restoreDeletedRow(int position);
+    void clearDeletedRows();
+
+private:
+    void deleteAllRows();
+    void moveRowIntoMemory(int row);
+    void showDeletedRows();
+    void copyDeletedRowsToClipboard();
+    // Rows of the memory that no page of the open problem holds; the exit question names them.
+    int rowsOnlyInMemory() const;
+
+    DeletedRowMemory m_deletedRows;
 };
 
 } // namespace kakitori

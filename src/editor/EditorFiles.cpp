@@ -248,9 +248,16 @@ bool Editor::confirmClose()
 {
     if (m_closeConfirmed)
         return true;
-    if (m_unsaved &&
-        !m_dialogs.ask(kConfirmTitle, QStringLiteral("保存されていませんが、終了しますか？"),
-                       EditorDialogs::Icon::Warning))
+    // Rows deleted into the memory and put on no page would be lost with it.
+    const int onlyInMemory = rowsOnlyInMemory();
+    QString question = QStringLiteral("保存されていませんが、終了しますか？");
+    if (onlyInMemory > 0)
+        question = (m_unsaved ? QStringLiteral("保存されていません。") : QString()) +
+                   QStringLiteral("削除して記憶した%1行がどのページにもありません。"
+                                  "終了すると消えますが、終了しますか？")
+                       .arg(onlyInMemory);
+    if ((m_unsaved || onlyInMemory > 0) &&
+        !m_dialogs.ask(kConfirmTitle, question, EditorDialogs::Icon::Warning))
         return false;
     m_closeConfirmed = true;
     return true;

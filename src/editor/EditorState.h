@@ -141,8 +141,30 @@ struct KanjiPanelState {
     bool spreadsheetSeparators = false; // "エクセル用"
 };
 
+// The deleted-row memory beside the grid: the list of deleted sentences, its title and its clear
+// button, with their lefts in twips (tops and sizes never change).
+inline const QString kDeleteRowTooltip = QStringLiteral("削除して記憶");
+inline const QString kRestoreRowTooltip = QStringLiteral("選択・クリックで復元");
+inline const QString kClearMemoryCaption = QStringLiteral("メモリー消去");
+
+struct DeletedRowMemoryState {
+    QStringList memoryLines;
+    bool memoryListVisible = false;
+    double memoryListLeft = 7080;
+    QString memoryTitle;
+    bool memoryTitleVisible = false;
+    double memoryTitleLeft = 5880;
+    bool memoryClearVisible = false;
+    double memoryClearLeft = 7080;
+};
+
 // Everything the main window shows, held here and only shown by the widgets. Each part belongs
 // to the model that decides it.
-struct EditorState : ShellState, PageListState, RowGridState, PrintOptionsState, KanjiPanelState {};
+struct EditorState : ShellState,
+                     PageListState,
+                     RowGridState,
+                     PrintOptionsState,
+                     KanjiPanelState,
+                     DeletedRowMemoryState {};
 
 } // namespace kakitori

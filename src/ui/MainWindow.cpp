@@ -3,6 +3,7 @@
 #include "ui/ButtonHelpWindow.h"
 #include "ui/CellLabel.h"
 #include "ui/DataHelpWindow.h"
+#include "ui/DeletedRowMemoryView.h"
 #include "ui/EditBox.h"
 #include "ui/KanjiPanelView.h"
 #include "ui/ManuscriptPaperWindow.h"
@@ -16,8 +17,10 @@
 #include "ui/TutorialControls.h"
 #include "ui/UserGuide.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -73,6 +76,10 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
         printing = m_ownPrinting.get();
     }
     m_dialogs = dialogs;
+    if (!environment.copyToClipboard)
+        environment.copyToClipboard = [](const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+        };
     m_editor = std::make_unique<Editor>(*dialogs, measureCell, std::move(environment));
     m_editor->setPrintService(printing);
 
@@ -87,6 +94,7 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
     m_grid = new RowGridView(*m_editor, m_canvas);
     m_kanjiPanel = new KanjiPanelView(*m_editor, m_canvas);
     m_tutorial = new TutorialControls(*m_editor, m_canvas);
+    m_deletedRows = new DeletedRowMemoryView(*m_editor, m_canvas);
     buildStatusBar();
 
     m_blink = new QTimer(this);
@@ -347,6 +355,7 @@ void MainWindow::sync()
     m_grid->sync(s);
     m_kanjiPanel->sync(s);
     m_tutorial->sync(m_editor->tutorial());
+    m_deletedRows->sync(s);
     // The arrangement board takes the place of the page editor.
     const bool editor = s.pageEditorShown;
     if (!editor)

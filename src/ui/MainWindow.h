@@ -22,6 +22,7 @@ namespace kakitori {
 class ButtonHelpWindow;
 class CellLabel;
 class DataHelpWindow;
+class DeletedRowMemoryView;
 class EditBox;
 class KanaPositionWindow;
 class KanjiPanelView;
@@ -49,6 +50,7 @@ public:
     QAction* menuAction(MenuEntry entry) const { return m_menuActions.at(entry); }
     RowGridView& grid() const { return *m_grid; }
     KanjiPanelView& kanjiPanel() const { return *m_kanjiPanel; }
+    DeletedRowMemoryView& deletedRows() const { return *m_deletedRows; }
     EditBox* editBox() const { return m_editBox; }
     QComboBox* pageList() const { return m_pageList; }
     TutorialControls& tutorialControls() const { return *m_tutorial; }
@@ -86,6 +88,7 @@ private:
     std::array<QLabel*, 5> m_panels{};
     RowGridView* m_grid = nullptr;
     KanjiPanelView* m_kanjiPanel = nullptr;
+    DeletedRowMemoryView* m_deletedRows = nullptr;
     PublisherWindow* m_publisherWindow = nullptr;
     ManuscriptPaperWindow* m_manuscriptWindow = nullptr;
     RuledPaperWindow* m_ruledWindow = nullptr;

@@ -51,6 +51,8 @@ RowGridView::RowGridView(Editor& editor, QWidget* canvas) : QObject(canvas), m_e
                 [this, row] { m_editor.toggleFiveCellSwitch(row); });
         w.rowNumber = new CellLabel(canvas);
         w.rowNumber->setFont(rowNumberFont());
+        w.rowNumber->setToolTip(kDeleteRowTooltip);
+        connect(w.rowNumber, &CellLabel::clicked, this, [this, row] { m_editor.deleteRow(row); });
         for (int f = 0; f < kRowFieldCount; ++f) {
             const RowField kind = RowField(f);
             CellLabel* cell = new CellLabel(canvas);

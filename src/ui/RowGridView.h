@@ -26,6 +26,7 @@ public:
     void hideAll();
 
     CellLabel* cellLabel(int row, RowField kind) const;
+    CellLabel* rowNumberCell(int row) const { return m_rows[row - 1].rowNumber; }
     QCheckBox* fiveCellSwitch(int row) const;
 
 private:

@@ -43,7 +43,9 @@ EditorTest::EditorTest()
     : editor(
           dialogs, [](RowField, const QString& text) { return 30.0 + 300 * text.size(); },
           EditorEnvironment{folder.path(QStringLiteral("FM3.ini")), QDir(folder.path(QString())),
-                            [] { return QDateTime(QDate(2026, 2, 1), QTime(7, 3)); }})
+                            [] { return QDateTime(QDate(2026, 2, 1), QTime(7, 3)); },
+                            [](const QString&) { return false; },
+                            [this](const QString& text) { clipboard.append(text); }})
 {
     editor.startUp();
 }

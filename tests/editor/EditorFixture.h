@@ -49,6 +49,7 @@ protected:
 
     TestFolder folder;
     ScriptedDialogs dialogs;
+    QStringList clipboard; // every text the editor put on the clipboard
     kakitori::Editor editor;
 };
 
