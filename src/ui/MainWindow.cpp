@@ -4,9 +4,11 @@
 #include "ui/EditBox.h"
 #include "ui/KanjiPanelView.h"
 #include "ui/ManuscriptPaperWindow.h"
+#include "ui/PasswordWindow.h"
 #include "ui/Pictures.h"
 #include "ui/PrintOptionWindows.h"
 #include "ui/PrinterService.h"
+#include "ui/RawDataEditorWindow.h"
 #include "ui/RowGridView.h"
 #include "ui/RuledPaperWindow.h"
 #include "ui/ScreenGeometry.h"
@@ -100,6 +102,12 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
             m_publisherWindow->close();
     });
     connect(m_editor.get(), &Editor::paperWindowsRequested, this, &MainWindow::showPaperWindows);
+    m_dialogs = dialogs;
+    connect(m_editor.get(), &Editor::passwordWindowRequested, this,
+            &MainWindow::showPasswordWindow);
+    // Once the password window has closed, so the tool comes up in front.
+    connect(m_editor.get(), &Editor::rawEditorRequested, this, &MainWindow::showRawDataEditor,
+            Qt::QueuedConnection);
     m_editor->startUp();
 }
 
@@ -443,6 +451,29 @@ void MainWindow::showPaperWindows(bool manuscript, bool ruled)
         }
         raise(m_ruledWindow);
     }
+}
+
+void MainWindow::showPasswordWindow()
+{
+    auto* window = new PasswordWindow(*m_editor, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}
+
+void MainWindow::showRawDataEditor()
+{
+    if (!m_rawEditorWindow) {
+        m_editor->openRawDataEditor();
+        m_rawEditorWindow = new RawDataEditorWindow(m_editor->rawDataEditor(), *m_dialogs, this);
+        m_rawEditorWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_rawEditorWindow, &QObject::destroyed, this,
+                [this] { m_rawEditorWindow = nullptr; });
+        connect(m_rawEditorWindow, &RawDataEditorWindow::saved, m_editor.get(),
+                &Editor::rawDataEditorSaved);
+    }
+    m_rawEditorWindow->show();
+    m_rawEditorWindow->raise();
+    m_rawEditorWindow->activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

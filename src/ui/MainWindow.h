@@ -25,6 +25,7 @@ class KanaPositionWindow;
 class KanjiPanelView;
 class ManuscriptPaperWindow;
 class PublisherWindow;
+class RawDataEditorWindow;
 class PrinterService;
 class RowGridView;
 class RuledPaperWindow;
@@ -89,6 +90,12 @@ private:
     std::array<QLabel*, 2> m_marks{};
     std::array<CellLabel*, 5> m_pad{};
     QTimer* m_blink = nullptr;
+
+    // The administrator gate and the raw data editor.
+    void showPasswordWindow();
+    void showRawDataEditor();
+    EditorDialogs* m_dialogs = nullptr;
+    RawDataEditorWindow* m_rawEditorWindow = nullptr;
 };
 
 } // namespace kakitori
