@@ -20,9 +20,9 @@ void Editor::openPasswordGate(MenuEntry tool)
     m_state.entry(MenuEntry::JoinFiles).checked = tool == MenuEntry::JoinFiles;
     m_state.entry(MenuEntry::EditFileText).checked = tool == MenuEntry::EditFileText;
     m_gate.open(m_password);
-    if (m_gate.asksToSet() && m_dialogs.ask(PasswordGate::kSetQuestionTitle,
-                                            PasswordGate::kSetQuestion,
-                                            EditorDialogs::Icon::Question))
+    if (m_gate.asksToSet() &&
+        m_dialogs.ask(PasswordGate::kSetQuestionTitle, PasswordGate::kSetQuestion,
+                      EditorDialogs::Icon::Question))
         m_gate.enterSetMode();
     emit passwordWindowRequested();
 }

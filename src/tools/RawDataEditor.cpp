@@ -129,8 +129,7 @@ QString RawDataEditor::search()
 
 QString RawDataEditor::replace()
 {
-    if (m_searchText.isEmpty() ||
-        selectedText().compare(m_searchText, Qt::CaseInsensitive) != 0)
+    if (m_searchText.isEmpty() || selectedText().compare(m_searchText, Qt::CaseInsensitive) != 0)
         return kNoSearchText;
     m_text.replace(m_selection.start, m_selection.end - m_selection.start, m_replacement);
     m_modified = true;

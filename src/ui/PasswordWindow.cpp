@@ -10,8 +10,7 @@
 namespace kakitori {
 
 PasswordWindow::PasswordWindow(Editor& editor, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_editor(editor)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_editor(editor)
 {
     const PasswordGate& gate = editor.passwordGate();
     setFont(screenFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));

@@ -87,8 +87,9 @@ RawDataEditorWindow::RawDataEditorWindow(RawDataEditor& model, EditorDialogs& di
     QPushButton* font = addButton(QStringLiteral("フォント変更"), pxRect(120, 1440, 1215, 735));
     connect(font, &QPushButton::clicked, this, &RawDataEditorWindow::changeFont);
     auto* note = new QLabel(
-        QStringLiteral("データで指定してあるフォントがプリンターにない場合は印刷に反映されません。\n"
-                       "変更するフォントを指定してから、左の《フォント変更》をクッリクしてください。"),
+        QStringLiteral(
+            "データで指定してあるフォントがプリンターにない場合は印刷に反映されません。\n"
+            "変更するフォントを指定してから、左の《フォント変更》をクッリクしてください。"),
         this);
     note->setGeometry(pxRect(1560, 1440, 5175, 735));
     note->setWordWrap(true);
@@ -141,6 +142,8 @@ void RawDataEditorWindow::sync()
     m_pathLabel->setText(m_model.pathLabel());
     if (m_searchBox->text() != m_model.searchText())
         m_searchBox->setText(m_model.searchText());
+    if (m_replacementBox->text() != m_model.replacement())
+        m_replacementBox->setText(m_model.replacement());
     m_searchButton->setText(m_model.searchCaption());
     m_replaceButton->setText(m_model.replaceCaption());
 }
@@ -181,7 +184,8 @@ void RawDataEditorWindow::overwrite()
 {
     const QString path = m_model.overwritePath();
     if (path.isEmpty()) {
-        tell(QStringLiteral("保存先のファイルがありません。「名前を付けて保存」で保存してください。"),
+        tell(QStringLiteral(
+                 "保存先のファイルがありません。「名前を付けて保存」で保存してください。"),
              EditorDialogs::Icon::Warning);
         return;
     }

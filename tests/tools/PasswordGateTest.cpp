@@ -11,9 +11,9 @@ TEST(PasswordGate, TheCheckPassesOnlyTheStoredPasswordExactly)
         const char16_t* typed;
         bool passes;
     } cases[] = {
-        {u"Kanri3", u"Kanri3", true},  {u"Kanri3", u"kanri3", false},
+        {u"Kanri3", u"Kanri3", true},   {u"Kanri3", u"kanri3", false},
         {u"Kanri3", u"Kanri3 ", false}, {u"Kanri3", u"", false},
-        {u"管理", u"管理", true},        {u"", u"", false}, // none stored refuses even nothing
+        {u"管理", u"管理", true},       {u"", u"", false}, // none stored refuses even nothing
         {u"", u"lantern", false},
     };
     for (const auto& c : cases) {
@@ -39,7 +39,7 @@ TEST(PasswordGate, SetModeTakesOnlyAPasswordTheSettingsFileReadsBackAsTyped)
         bool accepted;
     } cases[] = {
         {u"Kanri3", true}, {u"三年 二組", true}, {u"", false},  {u"a,b", false},
-        {u" ab", false},   {u"ab\t", false},    {u"😀", false},
+        {u" ab", false},   {u"ab\t", false},     {u"😀", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());

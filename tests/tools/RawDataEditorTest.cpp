@@ -48,8 +48,8 @@ TEST(RawDataEditor, SearchFindsTheExactTextAfterTheSelectionAndStartsOverAtTheEn
         const QString message = editor.search();
         EXPECT_EQ(editor.selection(), c.found);
         EXPECT_EQ(message, c.finished ? RawDataEditor::kSearchFinished : QString());
-        EXPECT_EQ(editor.searchCaption(), c.finished ? RawDataEditor::kSearchAgainCaption
-                                                     : RawDataEditor::kSearchCaption);
+        EXPECT_EQ(editor.searchCaption(),
+                  c.finished ? RawDataEditor::kSearchAgainCaption : RawDataEditor::kSearchCaption);
     }
 }
 
@@ -88,7 +88,8 @@ TEST(RawDataEditor, ReplaceAllChangesEveryExactOccurrenceAndNothingForAnEmptySea
         const char16_t* textAfter;
         const char16_t* message;
     } cases[] = {
-        {u"@ＭＳ 明朝", u"一,@ＭＳ ゴシック\n二,@ｍｓ 明朝\n三,@ＭＳ ゴシック", u"全てを置き換えました"},
+        {u"@ＭＳ 明朝", u"一,@ＭＳ ゴシック\n二,@ｍｓ 明朝\n三,@ＭＳ ゴシック",
+         u"全てを置き換えました"},
         {u"楷書", u"一,@ＭＳ 明朝\n二,@ｍｓ 明朝\n三,@ＭＳ 明朝", u"全てを置き換えました"},
         {u"", u"一,@ＭＳ 明朝\n二,@ｍｓ 明朝\n三,@ＭＳ 明朝", u"検索文字がありません"},
     };
@@ -142,9 +143,8 @@ TEST_F(RawDataEditorFiles, RepeatedSavesEndEachLineWithOneCrLfAndKeepTheBytesOfU
     // "①" and the NEC "≒" (0x8790) decode to characters code page 932 also holds elsewhere; an
     // unchanged line keeps the bytes as read.
     const QByteArray nec = QByteArray("\x87\x90", 2);
-    const QString path = folder.write(QStringLiteral("a.mojx"),
-                                      cp932(QStringLiteral("一,あ\r\n")) + "\x93\xf1," + nec +
-                                          "\r\n");
+    const QString path = folder.write(QStringLiteral("a.mojx"), cp932(QStringLiteral("一,あ\r\n")) +
+                                                                    "\x93\xf1," + nec + "\r\n");
     ASSERT_TRUE(editor.load(path).ok());
     EXPECT_EQ(editor.pathLabel(), path);
     const QByteArray original = folder.read(QStringLiteral("a.mojx"));

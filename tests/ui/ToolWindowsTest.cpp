@@ -62,9 +62,9 @@ void storePassword(const TestFolder& folder, const QString& password)
 {
     Settings settings = defaultSettings();
     settings.password = password;
-    ASSERT_TRUE(writeSettings(folder.path(QStringLiteral("FM3.ini")), settings,
-                              SettingsForm::WithPassword)
-                    .isEmpty());
+    ASSERT_TRUE(
+        writeSettings(folder.path(QStringLiteral("FM3.ini")), settings, SettingsForm::WithPassword)
+            .isEmpty());
 }
 
 class PasswordWindowTest : public EditorTest {
