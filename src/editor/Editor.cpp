@@ -311,6 +311,10 @@ void Editor::run(Command command, Origin origin)
     case C::DeleteRows:
         deleteAllRows();
         break;
+    case C::JoinFiles:
+    case C::EditFileText:
+        openPasswordGate(command == C::JoinFiles ? MenuEntry::JoinFiles : MenuEntry::EditFileText);
+        break;
     case C::About:
         m_dialogs.inform(QStringLiteral("バージョン情報"), aboutText(),
                          EditorDialogs::Icon::Information);

@@ -15,6 +15,8 @@
 #include "editor/RowGridModel.h"
 #include "editor/RuledPaperModel.h"
 #include "editor/Tutorial.h"
+#include "tools/PasswordGate.h"
+#include "tools/RawDataEditor.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -298,6 +300,35 @@ private:
     int rowsOnlyInMemory() const;
 
     DeletedRowMemory m_deletedRows;
+
+    // The administrator gate and the raw data editor (EditorTools.cpp). "ファイル結合" and
+    // "ファイル変更" open the password window on passwordGate(); its "OK" and its closing come
+    // back here. The raw data editor's window opens on rawDataEditor() once
+    // openRawDataEditor() has loaded the file of the main window.
+public:
+    PasswordGate& passwordGate() { return m_gate; }
+    // "OK": true when the password window closes.
+    bool confirmPassword();
+    // The password window closed without "OK": a failed check.
+    void cancelPassword();
+    RawDataEditor& rawDataEditor() { return m_rawEditor; }
+    void openRawDataEditor();
+    // The raw data editor saved path; offers to reopen it when the main window has it open.
+    void rawDataEditorSaved(const QString& path);
+
+signals:
+    void passwordWindowRequested();
+    void joinToolRequested();
+    void rawEditorRequested();
+
+private:
+    void openPasswordGate(MenuEntry tool);
+    void closeGateRefused();
+    // The file the main window shows, or empty for a new problem or none.
+    QString openProblemPath() const;
+
+    PasswordGate m_gate;
+    RawDataEditor m_rawEditor;
 };
 
 } // namespace kakitori

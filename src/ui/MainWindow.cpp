@@ -7,10 +7,12 @@
 #include "ui/EditBox.h"
 #include "ui/KanjiPanelView.h"
 #include "ui/ManuscriptPaperWindow.h"
+#include "ui/PasswordWindow.h"
 #include "ui/Pictures.h"
 #include "ui/PourInWindow.h"
 #include "ui/PrintOptionWindows.h"
 #include "ui/PrinterService.h"
+#include "ui/RawDataEditorWindow.h"
 #include "ui/RowGridView.h"
 #include "ui/RuledPaperWindow.h"
 #include "ui/ScreenGeometry.h"
@@ -120,6 +122,11 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
     connect(m_editor.get(), &Editor::dataHelpRequested, this, &MainWindow::showDataHelp);
     connect(m_editor.get(), &Editor::userGuideRequested, this,
             [this] { openUserGuide(*m_dialogs); });
+    connect(m_editor.get(), &Editor::passwordWindowRequested, this,
+            &MainWindow::showPasswordWindow);
+    // Once the password window has closed, so the tool comes up in front.
+    connect(m_editor.get(), &Editor::rawEditorRequested, this, &MainWindow::showRawDataEditor,
+            Qt::QueuedConnection);
     m_editor->startUp();
 }
 
@@ -515,6 +522,29 @@ void MainWindow::showDataHelp()
     m_dataHelp->show();
     m_dataHelp->raise();
     m_dataHelp->activateWindow();
+}
+
+void MainWindow::showPasswordWindow()
+{
+    auto* window = new PasswordWindow(*m_editor, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}
+
+void MainWindow::showRawDataEditor()
+{
+    if (!m_rawEditorWindow) {
+        m_editor->openRawDataEditor();
+        m_rawEditorWindow = new RawDataEditorWindow(m_editor->rawDataEditor(), *m_dialogs, this);
+        m_rawEditorWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_rawEditorWindow, &QObject::destroyed, this,
+                [this] { m_rawEditorWindow = nullptr; });
+        connect(m_rawEditorWindow, &RawDataEditorWindow::saved, m_editor.get(),
+                &Editor::rawDataEditorSaved);
+    }
+    m_rawEditorWindow->show();
+    m_rawEditorWindow->raise();
+    m_rawEditorWindow->activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

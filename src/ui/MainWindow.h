@@ -29,6 +29,7 @@ class KanjiPanelView;
 class ManuscriptPaperWindow;
 class PourInWindow;
 class PublisherWindow;
+class RawDataEditorWindow;
 class PrinterService;
 class RowGridView;
 class RuledPaperWindow;
@@ -109,6 +110,11 @@ private:
     TutorialControls* m_tutorial = nullptr;
     ButtonHelpWindow* m_buttonHelp = nullptr;
     DataHelpWindow* m_dataHelp = nullptr;
+
+    // The administrator gate and the raw data editor.
+    void showPasswordWindow();
+    void showRawDataEditor();
+    RawDataEditorWindow* m_rawEditorWindow = nullptr;
 };
 
 } // namespace kakitori

@@ -1,0 +1,219 @@
+#include "tools/RawDataEditor.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace kakitori {
+
+namespace {
+
+// How many line numbers a warning lists before it summarises.
+constexpr int kListedLines = 10;
+
+QString lineList(const QList<qsizetype>& lines)
+{
+    QStringList shown;
+    for (qsizetype i = 0; i < lines.size() && i < kListedLines; ++i)
+        shown.append(QString::number(lines[i] + 1));
+    QString text = shown.join(QStringLiteral("、")) + QStringLiteral("行目");
+    if (lines.size() > kListedLines)
+        text += QStringLiteral("ほか%1行").arg(lines.size() - kListedLines);
+    return text;
+}
+
+} // namespace
+
+QString RawDataEditor::messageTitle()
+{
+    return QCoreApplication::applicationName();
+}
+
+QStringList RawDataEditor::textSizeChoices()
+{
+    return {QStringLiteral("標準文字"), QStringLiteral("大きい文字"), QStringLiteral("小さい文字")};
+}
+
+double RawDataEditor::pointSizeOf(TextSize size)
+{
+    switch (size) {
+    case TextSize::Standard:
+        return 11;
+    case TextSize::Large:
+        return 15;
+    case TextSize::Small:
+        return 9;
+    }
+    return 11;
+}
+
+void RawDataEditor::take(const ProblemRead& read, const QString& path)
+{
+    m_text.clear();
+    m_bytesAsRead.clear();
+    for (const TextLine& line : read.lines) {
+        m_text += line.text + QLatin1Char('\n');
+        if (!line.cp932Bytes.isEmpty())
+            m_bytesAsRead.insert(line.text, line.cp932Bytes);
+    }
+    m_modified = false;
+    m_selection = {};
+    m_currentPath = path;
+    m_pathLabel = path.isEmpty() ? kNoPathLabel : path;
+    m_searchCaption = kSearchCaption;
+    m_replaceCaption = kReplaceCaption;
+}
+
+ProblemRead RawDataEditor::load(const QString& path)
+{
+    // A file that cannot be read is not shown as the one edited: "上書き保存" would replace it
+    // with the empty text.
+    take({}, {});
+    if (path.isEmpty())
+        return {};
+    return open(path);
+}
+
+ProblemRead RawDataEditor::open(const QString& path)
+{
+    const ProblemRead read = readProblemFile(path);
+    if (read.ok())
+        take(read, path);
+    return read;
+}
+
+void RawDataEditor::setText(const QString& text)
+{
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (normalised == m_text)
+        return;
+    m_text = normalised;
+    m_modified = true;
+    setSelection(m_selection);
+}
+
+void RawDataEditor::setSelection(Selection selection)
+{
+    const qsizetype size = m_text.size();
+    selection.start = std::clamp<qsizetype>(selection.start, 0, size);
+    selection.end = std::clamp<qsizetype>(selection.end, 0, size);
+    if (selection.start > selection.end)
+        std::swap(selection.start, selection.end);
+    m_selection = selection;
+}
+
+QString RawDataEditor::selectedText() const
+{
+    return m_text.sliced(m_selection.start, m_selection.end - m_selection.start);
+}
+
+QString RawDataEditor::overwritePath() const
+{
+    return m_pathLabel == kNoPathLabel ? QString() : m_pathLabel;
+}
+
+QString RawDataEditor::search()
+{
+    const qsizetype found =
+        m_searchText.isEmpty() ? -1 : m_text.indexOf(m_searchText, m_selection.end);
+    if (found >= 0) {
+        m_selection = {found, found + m_searchText.size()};
+        return {};
+    }
+    m_selection = {};
+    m_searchCaption = kSearchAgainCaption;
+    return kSearchFinished;
+}
+
+QString RawDataEditor::replace()
+{
+    if (m_searchText.isEmpty() || selectedText().compare(m_searchText, Qt::CaseInsensitive) != 0)
+        return kNoSearchText;
+    m_text.replace(m_selection.start, m_selection.end - m_selection.start, m_replacement);
+    m_modified = true;
+    const qsizetype after = m_selection.start + m_replacement.size();
+    const qsizetype next = m_text.indexOf(m_searchText, after, Qt::CaseInsensitive);
+    if (next >= 0) {
+        m_selection = {next, next + m_searchText.size()};
+        m_replaceCaption = kReplaceNextCaption;
+        return {};
+    }
+    m_selection = {after, after};
+    m_replaceCaption = kReplaceCaption;
+    return kReplaced;
+}
+
+QString RawDataEditor::replaceAll()
+{
+    if (m_searchText.isEmpty())
+        return kNoSearchText;
+    const QString before = m_text;
+    m_text.replace(m_searchText, m_replacement);
+    m_modified = m_modified || m_text != before;
+    m_selection = {};
+    return kAllReplaced;
+}
+
+void RawDataEditor::takeSelectionAsSearchText()
+{
+    if (m_selection.start != m_selection.end)
+        m_searchText = selectedText();
+}
+
+QList<TextLine> RawDataEditor::lines() const
+{
+    QStringList texts = m_text.split(QLatin1Char('\n'));
+    while (!texts.isEmpty() && texts.back().isEmpty())
+        texts.removeLast();
+    QList<TextLine> result;
+    result.reserve(texts.size());
+    for (const QString& text : texts)
+        result.append({text, m_bytesAsRead.value(text)});
+    return result;
+}
+
+RawDataEditor::SaveCheck RawDataEditor::checkSave(const QString& path) const
+{
+    SaveCheck check;
+    if (!isProblemFilePath(path)) {
+        check.refusal =
+            QStringLiteral("「%1」は問題ファイル（.mojx または .moj）の名前ではありません。")
+                .arg(displayName(path));
+        return check;
+    }
+    const QList<TextLine> saved = lines();
+    check.refusal = encodeProblemLines(saved).error;
+    if (!check.refusal.isEmpty())
+        return check;
+    QList<qsizetype> withoutComma;
+    for (qsizetype i = 0; i < saved.size(); ++i)
+        if (!saved[i].text.contains(QLatin1Char(',')))
+            withoutComma.append(i);
+    QStringList warnings;
+    if (!withoutComma.isEmpty())
+        warnings.append(QStringLiteral("%1には区切りの「,」がありません。次に開くと見出しだけの"
+                                       "頁になります。")
+                            .arg(lineList(withoutComma)));
+    if (saved.size() > kMaxProblemLines)
+        warnings.append(QStringLiteral("%1行あります。問題ファイルとして読み込めるのは%2行までで、"
+                                       "%3行目からは次に開いても読み込まれません。")
+                            .arg(saved.size())
+                            .arg(kMaxProblemLines)
+                            .arg(kMaxProblemLines + 1));
+    check.warning = warnings.join(QLatin1Char('\n'));
+    return check;
+}
+
+ProblemSave RawDataEditor::save(const QString& path)
+{
+    const ProblemSave saved = saveProblemFile(path, lines());
+    if (saved.ok()) {
+        m_currentPath = path;
+        m_modified = false;
+    }
+    return saved;
+}
+
+} // namespace kakitori
