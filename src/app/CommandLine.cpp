@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ConvertCommand.h"
+#include "app/JoinCommand.h"
 #include "app/KanjiCommands.h"
 #include "app/PaperCommand.h"
 #include "app/RenderCommand.h"
@@ -101,6 +102,8 @@ const std::map<QString, Command>& commands()
          [](Streams io, const QStringList& args) { return paperCommand(args, io.out, io.err); }},
         {QStringLiteral("convert"),
          [](Streams io, const QStringList& args) { return convertCommand(args, io.out, io.err); }},
+        {QStringLiteral("join"),
+         [](Streams io, const QStringList& args) { return joinCommand(args, io.out, io.err); }},
     };
     return table;
 }
@@ -156,7 +159,10 @@ QString usageText()
         "                               漢字練習帳・漢字一覧表・原稿用紙・罫線用紙を作る\n"
         "  kakitori kanji TABLE GRADE   その学年の配当表の行（TABLE: 光村図書20 など）\n"
         "  kakitori search on|kun TEXT  読みの始めで漢字を探す\n"
-        "  kakitori convert IN OUT      問題ファイルを画面の保存と同じ形で OUT に保存する\n");
+        "  kakitori convert IN OUT      問題ファイルを画面の保存と同じ形で OUT に保存する\n"
+        "  kakitori join [--number SUFFIX] [--force] OUT FILE...\n"
+        "                               FILE の頁を順に結合して OUT に保存する（--number:\n"
+        "                               見出しを全角の番号の逆順＋SUFFIX に）\n");
 }
 
 std::optional<int> runSubcommand(const QStringList& args, QTextStream& out, QTextStream& err)

@@ -8,6 +8,8 @@ constexpr RowField kFillOrder[] = {RowField::Lead,   RowField::FirstWord,  RowFi
                                    RowField::Middle, RowField::SecondWord, RowField::SecondReading,
                                    RowField::Tail};
 
+} // namespace
+
 QString storableCell(QString text)
 {
     text.replace(QLatin1Char(','), QChar(0xFF0C));
@@ -15,8 +17,6 @@ QString storableCell(QString text)
     text.remove(QLatin1Char('\n'));
     return text;
 }
-
-} // namespace
 
 int lineFieldIndex(int row, RowField field)
 {

@@ -24,6 +24,10 @@ QStringList splitPageLine(const QString& line);
 // The heading is the text before the first ",".
 QString headingOfLine(const QString& line);
 
+// Text as a field of a line can hold it: "," becomes the full-width "，", line breaks are
+// dropped.
+QString storableCell(QString text);
+
 // The line of a page; always 73 fields. A "," inside a cell would shift every later field when
 // the line is read again, so it is stored as the full-width "，"; line breaks are dropped.
 QString joinPageLine(const Page& page);

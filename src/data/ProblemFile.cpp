@@ -105,6 +105,7 @@ ProblemRead problemFromContent(const QByteArray& content)
                            "保存しても元のまま残ります。")
                 .arg(lineNumbers(text.damagedLines)));
     result.lines = std::move(text.lines);
+    result.linesInFile = text.linesInFile;
     return result;
 }
 

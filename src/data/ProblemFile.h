@@ -21,6 +21,8 @@ struct ProblemRead {
     QList<TextLine> lines;
     QStringList warnings; // read, but the user should know (lines left out, damaged bytes)
     QString error;        // nothing was read
+    // Every line of the file, also those past the 201 read.
+    qsizetype linesInFile = 0;
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -15,11 +15,13 @@
 #include "editor/RowGridModel.h"
 #include "editor/RuledPaperModel.h"
 #include "editor/Tutorial.h"
+#include "tools/FileJoin.h"
 #include "tools/PasswordGate.h"
 #include "tools/RawDataEditor.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QObject>
 
 #include <functional>
@@ -312,6 +314,8 @@ public:
     // The password window closed without "OK": a failed check.
     void cancelPassword();
     RawDataEditor& rawDataEditor() { return m_rawEditor; }
+    // The file join tool, on the folder of the settings file.
+    FileJoinModel& fileJoin() { return m_fileJoin; }
     void openRawDataEditor();
     // The raw data editor saved path; offers to reopen it when the main window has it open.
     void rawDataEditorSaved(const QString& path);
@@ -329,6 +333,7 @@ private:
 
     PasswordGate m_gate;
     RawDataEditor m_rawEditor;
+    FileJoinModel m_fileJoin{QFileInfo(m_env.settingsPath).dir()};
 };
 
 } // namespace kakitori

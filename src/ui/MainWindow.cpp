@@ -4,6 +4,7 @@
 #include "ui/CellLabel.h"
 #include "ui/DataHelpWindow.h"
 #include "ui/DeletedRowMemoryView.h"
+#include "ui/FileJoinWindow.h"
 #include "ui/EditBox.h"
 #include "ui/KanjiPanelView.h"
 #include "ui/ManuscriptPaperWindow.h"
@@ -126,6 +127,8 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
             &MainWindow::showPasswordWindow);
     // Once the password window has closed, so the tool comes up in front.
     connect(m_editor.get(), &Editor::rawEditorRequested, this, &MainWindow::showRawDataEditor,
+            Qt::QueuedConnection);
+    connect(m_editor.get(), &Editor::joinToolRequested, this, &MainWindow::showFileJoinWindow,
             Qt::QueuedConnection);
     m_editor->startUp();
 }
@@ -545,6 +548,19 @@ void MainWindow::showRawDataEditor()
     m_rawEditorWindow->show();
     m_rawEditorWindow->raise();
     m_rawEditorWindow->activateWindow();
+}
+
+void MainWindow::showFileJoinWindow()
+{
+    if (!m_fileJoinWindow) {
+        m_fileJoinWindow = new FileJoinWindow(m_editor->fileJoin(), *m_dialogs, this);
+        m_fileJoinWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_fileJoinWindow, &QObject::destroyed, this,
+                [this] { m_fileJoinWindow = nullptr; });
+    }
+    m_fileJoinWindow->show();
+    m_fileJoinWindow->raise();
+    m_fileJoinWindow->activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -23,6 +23,7 @@ class ButtonHelpWindow;
 class CellLabel;
 class DataHelpWindow;
 class DeletedRowMemoryView;
+class FileJoinWindow;
 class EditBox;
 class KanaPositionWindow;
 class KanjiPanelView;
@@ -114,7 +115,9 @@ private:
     // The administrator gate and the raw data editor.
     void showPasswordWindow();
     void showRawDataEditor();
+    void showFileJoinWindow();
     RawDataEditorWindow* m_rawEditorWindow = nullptr;
+    FileJoinWindow* m_fileJoinWindow = nullptr;
 };
 
 } // namespace kakitori

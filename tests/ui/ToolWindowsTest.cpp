@@ -1,5 +1,6 @@
 // The password window and the raw data editor through their widgets, and both entries of
 // "編集機能" in the main window.
+#include "ui/FileJoinWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/PasswordWindow.h"
 #include "ui/RawDataEditorWindow.h"
@@ -271,6 +272,11 @@ TEST(EditToolMenu, BothEntriesGoThroughTheGateAndTheRawEditorOpensOnTheOpenFile)
     QTest::keyClick(gate->passwordBox(), Qt::Key_Return);
     EXPECT_EQ(join.size(), 1);
     EXPECT_TRUE(window.menuAction(MenuEntry::JoinFiles)->isChecked());
+    QApplication::processEvents();
+    auto* joinWindow = shownWindow<FileJoinWindow>();
+    ASSERT_NE(joinWindow, nullptr) << "the join tool opens once the gate has passed";
+    EXPECT_EQ(joinWindow->windowTitle(), QStringLiteral("ファイル結合"));
+    joinWindow->close();
 
     window.menuAction(MenuEntry::EditFileText)->trigger();
     gate = shownWindow<PasswordWindow>();
