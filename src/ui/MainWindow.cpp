@@ -28,9 +28,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace kakitori {
 
@@ -505,7 +508,14 @@ void MainWindow::showButtonHelp()
         connect(m_buttonHelp, &QObject::destroyed, this, [this] { m_buttonHelp = nullptr; });
         connect(m_buttonHelp, &ButtonHelpWindow::dataHelpRequested, this,
                 &MainWindow::showDataHelp);
-        m_buttonHelp->move(frameGeometry().center() - m_buttonHelp->rect().center());
+        // Centred on the main window, but never past the screen's edge (it is the taller one).
+        const QRect screen = this->screen()->availableGeometry();
+        const QPoint centred = frameGeometry().center() - m_buttonHelp->rect().center();
+        m_buttonHelp->move(
+            std::clamp(centred.x(), screen.left(),
+                       std::max(screen.left(), screen.right() - m_buttonHelp->width())),
+            std::clamp(centred.y(), screen.top(),
+                       std::max(screen.top(), screen.bottom() - m_buttonHelp->height())));
     }
     m_buttonHelp->show();
     m_buttonHelp->raise();

@@ -16,6 +16,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
@@ -103,9 +104,15 @@ TEST_F(HelpWindowsTest, TheButtonHelpOpensFromItsEntryAndButton19AndEachCloseMar
         ButtonHelpWindow* help = window.buttonHelpWindow();
         ASSERT_NE(help, nullptr);
         expectBorderlessToolWindow(*help, 9855, 10665);
-        EXPECT_LE((help->geometry().center() - window.frameGeometry().center()).manhattanLength(),
-                  2)
-            << "centred on the main window";
+        // Centred on the main window, as far as the screen lets it: never past an edge.
+        const QRect screen = window.screen()->availableGeometry();
+        const QPoint offset = help->geometry().center() - window.frameGeometry().center();
+        if (screen.contains(help->geometry().translated(-offset)))
+            EXPECT_LE(offset.manhattanLength(), 2) << "centred on the main window";
+        else
+            EXPECT_TRUE(screen.contains(help->geometry()) ||
+                        help->height() > screen.height() || help->width() > screen.width())
+                << "kept on the screen";
         const QList<QAbstractButton*> marks = closeMarks(*help);
         ASSERT_EQ(marks.size(), 2);
         if (i < 2) {
