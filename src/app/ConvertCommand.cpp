@@ -33,14 +33,7 @@ int convertCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     for (const QString& warning : read.warnings)
         err << warning << '\n';
     const ProblemSave saved = saveProblemFile(target, read.lines);
-    if (!saved.ok()) {
-        err << saved.error << '\n';
-        return kExitFailure;
-    }
-    if (!saved.warning.isEmpty())
-        err << saved.warning << '\n';
-    out << target << '\n';
-    return 0;
+    return reportProblemSave(saved, target, out, err);
 }
 
 } // namespace kakitori

@@ -69,14 +69,7 @@ int joinCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     const ProblemSave saved =
         saveProblemFile(target, suffix ? renumberedLines(lines, *suffix) : lines);
-    if (!saved.ok()) {
-        err << saved.error << '\n';
-        return kExitFailure;
-    }
-    if (!saved.warning.isEmpty())
-        err << saved.warning << '\n';
-    out << target << '\n';
-    return 0;
+    return reportProblemSave(saved, target, out, err);
 }
 
 } // namespace kakitori

@@ -1,5 +1,7 @@
 #include "app/OutputFiles.h"
 
+#include "app/CommandLine.h"
+
 #include <QFileInfo>
 
 namespace kakitori {
@@ -19,6 +21,19 @@ std::optional<QString> outputRefusal(const QString& output, const QStringList& i
                                   "指定してください。")
                 .arg(output);
     return std::nullopt;
+}
+
+int reportProblemSave(const ProblemSave& saved, const QString& target, QTextStream& out,
+                      QTextStream& err)
+{
+    if (!saved.ok()) {
+        err << saved.error << '\n';
+        return kExitFailure;
+    }
+    if (!saved.warning.isEmpty())
+        err << saved.warning << '\n';
+    out << target << '\n';
+    return 0;
 }
 
 } // namespace kakitori

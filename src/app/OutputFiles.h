@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/ProblemFile.h"
+
 #include <QByteArray>
+#include <QTextStream>
 #include <QStringList>
 
 #include <optional>
@@ -11,5 +14,10 @@ namespace kakitori {
 // problem file it was made from), or an existing folder, device or pipe, which a write through a
 // temporary file and a rename would replace. Nothing when output may be written.
 std::optional<QString> outputRefusal(const QString& output, const QStringList& inputs);
+
+// The end of a subcommand that saved a problem file: the error (exit 1), or a warning and the
+// path written on standard output (exit 0).
+int reportProblemSave(const ProblemSave& saved, const QString& target, QTextStream& out,
+                      QTextStream& err);
 
 } // namespace kakitori

@@ -13,21 +13,8 @@ namespace {
 // Far above any real problem file (201 lines of a few hundred characters), low enough that a
 // wrongly chosen large file is refused at once.
 constexpr qint64 kMaxProblemFileBytes = 32 * 1024 * 1024;
-// How many line numbers a warning lists before it summarises.
-constexpr int kListedLines = 10;
 
 const QByteArray kCrLf("\r\n");
-
-QString lineNumbers(const QList<qsizetype>& lines)
-{
-    QStringList shown;
-    for (qsizetype i = 0; i < lines.size() && i < kListedLines; ++i)
-        shown.append(QString::number(lines[i] + 1));
-    QString text = shown.join(QStringLiteral("、")) + QStringLiteral("行目");
-    if (lines.size() > kListedLines)
-        text += QStringLiteral("ほか%1行").arg(lines.size() - kListedLines);
-    return text;
-}
 
 // The path less its extension: ".moj" and ".mojx" as the tool names them, else whatever follows
 // the last "." of the file name.
@@ -43,6 +30,18 @@ QString stemOf(const QString& path)
 }
 
 } // namespace
+
+QString lineNumbers(const QList<qsizetype>& lines)
+{
+    constexpr int kListedLines = 10; // listed before the rest are counted
+    QStringList shown;
+    for (qsizetype i = 0; i < lines.size() && i < kListedLines; ++i)
+        shown.append(QString::number(lines[i] + 1));
+    QString text = shown.join(QStringLiteral("、")) + QStringLiteral("行目");
+    if (lines.size() > kListedLines)
+        text += QStringLiteral("ほか%1行").arg(lines.size() - kListedLines);
+    return text;
+}
 
 const QString kSampleLine = QStringLiteral(
     "サンプル,,むこうの,筆丸,ふでまる,さん,ありがとう,御,ご,ざいます,,試,ため,しに,ファイルの,保存,"

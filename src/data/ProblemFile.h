@@ -68,4 +68,8 @@ struct ProblemSave {
 // old file as it was.
 ProblemSave saveProblemFile(const QString& path, const QList<TextLine>& lines);
 
+// Line numbers (0-based in, 1-based out) as a message names them: "3、7行目", the first ten and
+// then how many more.
+QString lineNumbers(const QList<qsizetype>& lines);
+
 } // namespace kakitori

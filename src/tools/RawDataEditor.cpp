@@ -6,24 +6,6 @@
 
 namespace kakitori {
 
-namespace {
-
-// How many line numbers a warning lists before it summarises.
-constexpr int kListedLines = 10;
-
-QString lineList(const QList<qsizetype>& lines)
-{
-    QStringList shown;
-    for (qsizetype i = 0; i < lines.size() && i < kListedLines; ++i)
-        shown.append(QString::number(lines[i] + 1));
-    QString text = shown.join(QStringLiteral("、")) + QStringLiteral("行目");
-    if (lines.size() > kListedLines)
-        text += QStringLiteral("ほか%1行").arg(lines.size() - kListedLines);
-    return text;
-}
-
-} // namespace
-
 QString RawDataEditor::messageTitle()
 {
     return QCoreApplication::applicationName();
@@ -195,7 +177,7 @@ RawDataEditor::SaveCheck RawDataEditor::checkSave(const QString& path) const
     if (!withoutComma.isEmpty())
         warnings.append(QStringLiteral("%1には区切りの「,」がありません。次に開くと見出しだけの"
                                        "頁になります。")
-                            .arg(lineList(withoutComma)));
+                            .arg(lineNumbers(withoutComma)));
     if (saved.size() > kMaxProblemLines)
         warnings.append(QStringLiteral("%1行あります。問題ファイルとして読み込めるのは%2行までで、"
                                        "%3行目からは次に開いても読み込まれません。")

@@ -138,6 +138,16 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
 
 MainWindow::~MainWindow() = default;
 
+ButtonHelpWindow* MainWindow::buttonHelpWindow() const
+{
+    return m_buttonHelp;
+}
+
+DataHelpWindow* MainWindow::dataHelpWindow() const
+{
+    return m_dataHelp;
+}
+
 void MainWindow::buildMenus()
 {
     // Nine menus share the narrow window's menu bar.
@@ -410,7 +420,6 @@ void MainWindow::showKanaWindow()
     if (!m_kanaWindow) {
         m_kanaWindow = new KanaPositionWindow(*m_editor, this);
         m_kanaWindow->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_kanaWindow, &QObject::destroyed, this, [this] { m_kanaWindow = nullptr; });
     }
     m_kanaWindow->sync();
     m_kanaWindow->show();
@@ -422,8 +431,6 @@ void MainWindow::showPublisherWindow()
     if (!m_publisherWindow) {
         m_publisherWindow = new PublisherWindow(*m_editor, this);
         m_publisherWindow->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_publisherWindow, &QObject::destroyed, this,
-                [this] { m_publisherWindow = nullptr; });
     }
     m_publisherWindow->show();
     m_publisherWindow->raise();
@@ -490,7 +497,6 @@ void MainWindow::showPourInWindow()
         connect(m_pourInWindow, &PourInWindow::pourRequested, m_editor.get(), &Editor::pourText);
         connect(m_pourInWindow, &PourInWindow::eraseBodyRequested, m_editor.get(),
                 &Editor::eraseBody);
-        connect(m_pourInWindow, &QObject::destroyed, this, [this] { m_pourInWindow = nullptr; });
         m_pourInWindow->move(frameGeometry().topRight() + QPoint(8, 0));
     }
     m_pourInWindow->show();
@@ -505,7 +511,6 @@ void MainWindow::showButtonHelp()
         m_buttonHelp = new ButtonHelpWindow(
             *m_toolbar, [this](Command command) { return m_toolActions.at(command); }, this);
         m_buttonHelp->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_buttonHelp, &QObject::destroyed, this, [this] { m_buttonHelp = nullptr; });
         connect(m_buttonHelp, &ButtonHelpWindow::dataHelpRequested, this,
                 &MainWindow::showDataHelp);
         // Centred on the main window, but never past the screen's edge (it is the taller one).
@@ -527,7 +532,6 @@ void MainWindow::showDataHelp()
     if (!m_dataHelp) {
         m_dataHelp = new DataHelpWindow(this);
         m_dataHelp->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_dataHelp, &QObject::destroyed, this, [this] { m_dataHelp = nullptr; });
         connect(m_dataHelp, &DataHelpWindow::buttonHelpRequested, this,
                 &MainWindow::showButtonHelp);
         m_dataHelp->move(pos() + QPoint(px(870), px(1050)));
@@ -550,8 +554,6 @@ void MainWindow::showRawDataEditor()
         m_editor->openRawDataEditor();
         m_rawEditorWindow = new RawDataEditorWindow(m_editor->rawDataEditor(), *m_dialogs, this);
         m_rawEditorWindow->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_rawEditorWindow, &QObject::destroyed, this,
-                [this] { m_rawEditorWindow = nullptr; });
         connect(m_rawEditorWindow, &RawDataEditorWindow::saved, m_editor.get(),
                 &Editor::rawDataEditorSaved);
     }
@@ -565,8 +567,6 @@ void MainWindow::showFileJoinWindow()
     if (!m_fileJoinWindow) {
         m_fileJoinWindow = new FileJoinWindow(m_editor->fileJoin(), *m_dialogs, this);
         m_fileJoinWindow->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_fileJoinWindow, &QObject::destroyed, this,
-                [this] { m_fileJoinWindow = nullptr; });
     }
     m_fileJoinWindow->show();
     m_fileJoinWindow->raise();

@@ -4,6 +4,7 @@
 #include "ui/WidgetDialogs.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <map>
@@ -56,8 +57,8 @@ public:
     EditBox* editBox() const { return m_editBox; }
     QComboBox* pageList() const { return m_pageList; }
     TutorialControls& tutorialControls() const { return *m_tutorial; }
-    ButtonHelpWindow* buttonHelpWindow() const { return m_buttonHelp; }
-    DataHelpWindow* dataHelpWindow() const { return m_dataHelp; }
+    ButtonHelpWindow* buttonHelpWindow() const;
+    DataHelpWindow* dataHelpWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,7 +83,7 @@ private:
     std::unique_ptr<WidgetDialogs> m_ownDialogs;
     std::unique_ptr<Editor> m_editor;
     std::unique_ptr<PrinterService> m_ownPrinting;
-    KanaPositionWindow* m_kanaWindow = nullptr;
+    QPointer<KanaPositionWindow> m_kanaWindow;
     QWidget* m_canvas = nullptr;
     QToolBar* m_toolbar = nullptr;
     std::map<Command, QAction*> m_toolActions;
@@ -91,10 +92,10 @@ private:
     RowGridView* m_grid = nullptr;
     KanjiPanelView* m_kanjiPanel = nullptr;
     DeletedRowMemoryView* m_deletedRows = nullptr;
-    PublisherWindow* m_publisherWindow = nullptr;
-    ManuscriptPaperWindow* m_manuscriptWindow = nullptr;
-    RuledPaperWindow* m_ruledWindow = nullptr;
-    PourInWindow* m_pourInWindow = nullptr;
+    QPointer<PublisherWindow> m_publisherWindow;
+    QPointer<ManuscriptPaperWindow> m_manuscriptWindow;
+    QPointer<RuledPaperWindow> m_ruledWindow;
+    QPointer<PourInWindow> m_pourInWindow;
     QComboBox* m_pageList = nullptr;
     QLabel* m_headingLabel = nullptr;
     QLabel* m_editingIndicator = nullptr;
@@ -109,15 +110,15 @@ private:
     QTimer* m_blink = nullptr;
     EditorDialogs* m_dialogs = nullptr;
     TutorialControls* m_tutorial = nullptr;
-    ButtonHelpWindow* m_buttonHelp = nullptr;
-    DataHelpWindow* m_dataHelp = nullptr;
+    QPointer<ButtonHelpWindow> m_buttonHelp;
+    QPointer<DataHelpWindow> m_dataHelp;
 
     // The administrator gate and the raw data editor.
     void showPasswordWindow();
     void showRawDataEditor();
     void showFileJoinWindow();
-    RawDataEditorWindow* m_rawEditorWindow = nullptr;
-    FileJoinWindow* m_fileJoinWindow = nullptr;
+    QPointer<RawDataEditorWindow> m_rawEditorWindow;
+    QPointer<FileJoinWindow> m_fileJoinWindow;
 };
 
 } // namespace kakitori
