@@ -10,6 +10,7 @@ KAKITORI_PACKAGES=(
                                       # faces for the Windows font names
   fonts-kanjistrokeorders             # KanjiStrokeOrders: kanji with each stroke numbered
   libharfbuzz-dev                     # vertical-writing glyphs
+  libmecab-dev mecab-ipadic-utf8      # readings of words (MeCab, IPA dictionary)
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

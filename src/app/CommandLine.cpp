@@ -1,13 +1,16 @@
 #include "app/CommandLine.h"
 
+#include "app/CheckCommand.h"
 #include "app/ConvertCommand.h"
 #include "app/JoinCommand.h"
 #include "app/KanjiCommands.h"
 #include "app/PaperCommand.h"
+#include "app/ReadingsCommand.h"
 #include "app/RenderCommand.h"
 #include "data/JsonText.h"
 #include "data/PageLine.h"
 #include "data/ProblemFile.h"
+#include "kanji/MecabReadings.h"
 
 #include <QFileInfo>
 
@@ -104,6 +107,12 @@ const std::map<QString, Command>& commands()
          [](Streams io, const QStringList& args) { return convertCommand(args, io.out, io.err); }},
         {QStringLiteral("join"),
          [](Streams io, const QStringList& args) { return joinCommand(args, io.out, io.err); }},
+        {QStringLiteral("readings"),
+         [](Streams io, const QStringList& args) {
+             return readingsCommand(args, io.out, io.err, MecabReadings::shared());
+         }},
+        {QStringLiteral("check"),
+         [](Streams io, const QStringList& args) { return checkCommand(args, io.out, io.err); }},
     };
     return table;
 }
@@ -162,7 +171,14 @@ QString usageText()
         "  kakitori convert IN OUT      問題ファイルを画面の保存と同じ形で OUT に保存する\n"
         "  kakitori join [--number SUFFIX] [--force] OUT FILE...\n"
         "                               FILE の頁を順に結合して OUT に保存する（--number:\n"
-        "                               見出しを全角の番号の逆順＋SUFFIX に）\n");
+        "                               見出しを全角の番号の逆順＋SUFFIX に）\n"
+        "  kakitori readings FILE [--page N] [--write OUT]\n"
+        "                               読みが空の語ごとに 頁 TAB 行 TAB 欄 TAB 語 TAB 読みの案\n"
+        "                               （--write: 読みを入れた写しを OUT に保存する）\n"
+        "  kakitori check FILE --grade G [--table T]\n"
+        "                               G年生がまだ習わない漢字で読みなしに印刷されるものを\n"
+        "                               頁 TAB 行 TAB 欄 TAB 漢字 TAB 習う学年（0: 小学校外）で。\n"
+        "                               見つかれば終了コード 3\n");
 }
 
 std::optional<int> runSubcommand(const QStringList& args, QTextStream& out, QTextStream& err)

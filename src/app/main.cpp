@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "kanji/MecabReadings.h"
 #include "render/FontSubstitution.h"
 #include "ui/MainWindow.h"
 
@@ -64,6 +65,7 @@ int runDesktop(int argc, char* argv[])
     kakitori::EditorEnvironment environment{QDir::current().filePath(QStringLiteral("FM3.ini")),
                                             QDir::current()};
     environment.faceInstalled = kakitori::isFamilyInstalled;
+    environment.readings = &kakitori::MecabReadings::shared();
     kakitori::MainWindow window(environment);
     window.show();
     if (!args.isEmpty())

@@ -11,6 +11,13 @@ namespace {
 
 constexpr qint64 kMaxBytes = 64 * 1024;
 const QString kPreviewKey = QStringLiteral("printPreview");
+const QString kGradeKey = QStringLiteral("targetGrade");
+const QString kCheckKey = QStringLiteral("checkBeforePrint");
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 } // namespace
 
@@ -25,15 +32,23 @@ OwnSettings readOwnSettings(const QString& path)
         const QString value = line.text.section(u'=', 1).trimmed();
         if (key == kPreviewKey)
             settings.printPreview = value == QStringLiteral("1");
+        else if (key == kCheckKey)
+            settings.checkBeforePrint = value == QStringLiteral("1");
+        else if (key == kGradeKey) {
+            const int grade = value.toInt();
+            settings.targetGrade = grade >= 1 && grade <= 6 ? grade : 0;
+        }
     }
     return settings;
 }
 
 QString writeOwnSettings(const QString& path, const OwnSettings& settings)
 {
-    const QString text =
-        kPreviewKey + (settings.printPreview ? QStringLiteral("=1") : QStringLiteral("=0"));
-    return writeFileAtomically(path, text.toLatin1() + "\r\n");
+    const QString text = kPreviewKey + u'=' + flag(settings.printPreview) + QStringLiteral("\r\n") +
+                         kGradeKey + u'=' + QString::number(settings.targetGrade) +
+                         QStringLiteral("\r\n") + kCheckKey + u'=' +
+                         flag(settings.checkBeforePrint) + QStringLiteral("\r\n");
+    return writeFileAtomically(path, text.toLatin1());
 }
 
 QString ownSettingsPathBeside(const QString& settingsPath)

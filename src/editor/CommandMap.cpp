@@ -52,6 +52,7 @@ constexpr MenuEntryInfo kMenu[] = {
     {M::EditToolMenu, kTop, u"編集機能", C::Count},
     {M::JoinFiles, M::EditToolMenu, u"ファイル結合", C::JoinFiles},
     {M::EditFileText, M::EditToolMenu, u"ファイル変更", C::EditFileText},
+    {M::AutoReadings, M::EditToolMenu, u"ふりがな自動入力", C::AutoReadings},
 
     {M::OptionMenu, kTop, u"オプション", C::Count},
     {M::FontSetting, M::OptionMenu, u"フォント設定", C::Count},
@@ -64,6 +65,15 @@ constexpr MenuEntryInfo kMenu[] = {
     {M::PrinterSetting, M::OptionMenu, u"プリンター設定", C::Count},
     {M::PrinterNormal, M::PrinterSetting, u"通常のプリンター", C::PrinterNormal},
     {M::PrinterDirect, M::PrinterSetting, u"設定変更", C::PrinterDirect},
+    {M::TargetGrade, M::OptionMenu, u"対象学年", C::Count},
+    {M::TargetGradeNone, M::TargetGrade, u"なし", C::TargetGradeNone},
+    {M::TargetGrade1, M::TargetGrade, u"１年", C::TargetGrade1},
+    {M::TargetGrade2, M::TargetGrade, u"２年", C::TargetGrade2},
+    {M::TargetGrade3, M::TargetGrade, u"３年", C::TargetGrade3},
+    {M::TargetGrade4, M::TargetGrade, u"４年", C::TargetGrade4},
+    {M::TargetGrade5, M::TargetGrade, u"５年", C::TargetGrade5},
+    {M::TargetGrade6, M::TargetGrade, u"６年", C::TargetGrade6},
+    {M::CheckBeforePrint, M::OptionMenu, u"印刷前に確認", C::CheckBeforePrint},
 
     {M::FuriganaMenu, kTop, u"ふりがなパス", C::Count},
     {M::PassReading, M::FuriganaMenu, u"パスする", C::PassReading},
@@ -128,6 +138,14 @@ static_assert(std::size(kToolbar) == kToolbarPlaces);
 std::span<const MenuEntryInfo> menuEntries()
 {
     return kMenu;
+}
+
+std::optional<int> targetGradeOf(Command command)
+{
+    const int grade = static_cast<int>(command) - static_cast<int>(Command::TargetGradeNone);
+    if (grade < 0 || grade > 6)
+        return std::nullopt;
+    return grade;
 }
 
 const MenuEntryInfo& menuEntryInfo(MenuEntry entry)

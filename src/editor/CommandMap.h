@@ -51,6 +51,7 @@ enum class MenuEntry {
     EditToolMenu,
     JoinFiles,
     EditFileText,
+    AutoReadings,
     OptionMenu,
     FontSetting,
     FontPersistent,
@@ -62,6 +63,15 @@ enum class MenuEntry {
     PrinterSetting,
     PrinterNormal,
     PrinterDirect,
+    TargetGrade,
+    TargetGradeNone,
+    TargetGrade1,
+    TargetGrade2,
+    TargetGrade3,
+    TargetGrade4,
+    TargetGrade5,
+    TargetGrade6,
+    CheckBeforePrint,
     FuriganaMenu,
     PassReading,
     NoPassReading,
@@ -147,12 +157,24 @@ enum class Command {
     PracticeBook,
     Publisher,
     PourIn,
+    AutoReadings,
+    TargetGradeNone,
+    TargetGrade1,
+    TargetGrade2,
+    TargetGrade3,
+    TargetGrade4,
+    TargetGrade5,
+    TargetGrade6,
+    CheckBeforePrint,
     Count
 };
 
 constexpr int kCommandCount = static_cast<int>(Command::Count);
 
 enum class Origin { Toolbar, Menu };
+
+// The pupils' grade a 対象学年 command chooses (0 for none), or nothing for another command.
+std::optional<int> targetGradeOf(Command command);
 
 // The commands that print, offered once there is something to print.
 inline constexpr Command kPrintCommands[] = {Command::PrintThree,    Command::PrintWriting,

@@ -77,7 +77,10 @@ void Editor::startUp()
         m_state.button(disabled).enabled = false;
     m_state.windowWidth = 9700;
 
-    m_printPreview = readOwnSettings(ownSettingsPathBeside(m_env.settingsPath)).printPreview;
+    const OwnSettings own = readOwnSettings(ownSettingsPathBeside(m_env.settingsPath));
+    m_printPreview = own.printPreview;
+    m_kanjiCheck.setTargetGrade(own.targetGrade);
+    m_kanjiCheck.setCheckBeforePrint(own.checkBeforePrint);
     const Settings settings = readSettings(m_env.settingsPath);
     m_print.setKanaOffsets(settings.kanaOffset1, settings.kanaOffset2);
     m_storedFontName = settings.fontName;
@@ -149,6 +152,11 @@ void Editor::refreshDerivedState()
                                  : M::KeysDownOnly);
     tick(s, {M::PassReading, M::NoPassReading}, m_passReading ? M::PassReading : M::NoPassReading);
     s.entry(M::SampleDisplay).checked = m_sampleShown;
+    for (int grade = 0; grade <= 6; ++grade)
+        s.entry(MenuEntry(static_cast<int>(M::TargetGradeNone) + grade)).checked =
+            m_kanjiCheck.targetGrade() == grade;
+    s.entry(M::CheckBeforePrint).checked = m_kanjiCheck.checkBeforePrint();
+    refreshKanjiCheck();
     s.entry(M::ArrangeGo).checked = s.arrangementMode;
 
     s.pageEditorShown = !s.arrangementMode;
@@ -314,6 +322,22 @@ void Editor::run(Command command, Origin origin)
     case C::JoinFiles:
     case C::EditFileText:
         openPasswordGate(command == C::JoinFiles ? MenuEntry::JoinFiles : MenuEntry::EditFileText);
+        break;
+    case C::AutoReadings:
+        fillReadingsCommand();
+        break;
+    case C::TargetGradeNone:
+    case C::TargetGrade1:
+    case C::TargetGrade2:
+    case C::TargetGrade3:
+    case C::TargetGrade4:
+    case C::TargetGrade5:
+    case C::TargetGrade6:
+        setTargetGrade(*targetGradeOf(command));
+        break;
+    case C::CheckBeforePrint:
+        m_kanjiCheck.setCheckBeforePrint(!m_kanjiCheck.checkBeforePrint());
+        writeOwnSettings();
         break;
     case C::About:
         m_dialogs.inform(QStringLiteral("バージョン情報"), aboutText(),

@@ -5,6 +5,7 @@
 #include "editor/DeletedRowMemory.h"
 #include "editor/EditorDialogs.h"
 #include "editor/EditorState.h"
+#include "editor/KanjiCheckModel.h"
 #include "editor/KanjiPanelModel.h"
 #include "editor/ManuscriptPaperModel.h"
 #include "editor/PageListModel.h"
@@ -15,6 +16,7 @@
 #include "editor/RowGridModel.h"
 #include "editor/RuledPaperModel.h"
 #include "editor/Tutorial.h"
+#include "kanji/Readings.h"
 #include "tools/FileJoin.h"
 #include "tools/PasswordGate.h"
 #include "tools/RawDataEditor.h"
@@ -37,6 +39,8 @@ struct EditorEnvironment {
     std::function<bool(const QString& family)> faceInstalled = [](const QString&) { return false; };
     // Replaces the clipboard's text; the window gives the system clipboard.
     std::function<void(const QString& text)> copyToClipboard = nullptr;
+    // Proposes readings where the input method gave none; without one no reading is proposed.
+    const ReadingSource* readings = nullptr;
 };
 
 enum class FocusTarget { EditBox, PageList };
@@ -334,6 +338,28 @@ private:
     PasswordGate m_gate;
     RawDataEditor m_rawEditor;
     FileJoinModel m_fileJoin{QFileInfo(m_env.settingsPath).dir()};
+
+    // Readings proposed where the input method gave none, ふりがな自動入力, and the check for
+    // kanji the pupils have not learned yet (EditorReadings.cpp).
+public:
+    const KanjiCheckModel& kanjiCheck() const { return m_kanjiCheck; }
+
+private:
+    // False, saying why once a run, when no reading can be proposed.
+    bool readingsAvailable();
+    // A word cell changed and the input method gave no reading: proposes one, unless the reading
+    // cell holds one that the input method or the teacher gave.
+    void proposeReadingFor(int row, RowField word);
+    void fillReadingsCommand();
+    void setTargetGrade(int grade);
+    void refreshKanjiCheck();
+    // Asks before a print that holds kanji the pupils have not learned, while 印刷前に確認 is
+    // ticked; true when the print goes on.
+    bool confirmUntaughtBeforePrint(bool batch);
+
+    KanjiCheckModel m_kanjiCheck;
+    bool m_readingsUnavailableTold = false;
+    std::tuple<int, QString, QStringList> m_checkedPages; // what the page marks were made for
 };
 
 } // namespace kakitori

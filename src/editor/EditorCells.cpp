@@ -86,8 +86,12 @@ void Editor::editBoxEdited(const QString& text)
     const bool changedText = m_grid.cells().rows[at.row - 1][at.kind] != text;
     m_state.editBoxText = text;
     setCell(at.row, at.kind, text);
-    if (isWordCell(at.kind) && m_grid.wordChanged())
-        setCell(at.row, readingOf(at.kind), text.isEmpty() ? QString() : m_grid.reading());
+    if (isWordCell(at.kind) && m_grid.wordChanged()) {
+        if (text.isEmpty() || !m_grid.reading().isEmpty() || !m_env.readings)
+            setCell(at.row, readingOf(at.kind), text.isEmpty() ? QString() : m_grid.reading());
+        else
+            proposeReadingFor(at.row, at.kind);
+    }
     checkLimit();
     m_grid.setWordChanged(false);
     if (changedText)
@@ -99,6 +103,7 @@ void Editor::editBoxEnter()
     const ChangeScope scope(*this);
     if (!m_state.editBoxEnabled)
         return;
+    m_grid.setProposed(m_state.cursor.row, m_state.cursor.kind, false); // Enter confirms it
     const EnterResult result = m_grid.enterMove(m_passReading);
     if (result.move != EnterMove::NewPage || m_grid.downOnlyPad())
         moveCursor(result.target);

@@ -198,6 +198,8 @@ void Editor::writeOwnSettings()
 {
     OwnSettings own;
     own.printPreview = m_printPreview;
+    own.targetGrade = m_kanjiCheck.targetGrade();
+    own.checkBeforePrint = m_kanjiCheck.checkBeforePrint();
     const QString error =
         kakitori::writeOwnSettings(ownSettingsPathBeside(m_env.settingsPath), own);
     if (!error.isEmpty())

@@ -87,6 +87,8 @@ bool Editor::printThroughDialogs(const PrintJob& job, PrinterDialog dialog)
 
 void Editor::printCommand(SheetKind kind, Origin origin)
 {
+    if (!confirmUntaughtBeforePrint(printJob(kind, origin).batch))
+        return;
     const bool printed = printThroughDialogs(printJob(kind, origin), PrinterDialog::AsTheOptionsSay);
     // An export takes the pages the batch mark says at the time.
     m_lastJob = [this, kind, origin] { return printJob(kind, origin); };

@@ -4,6 +4,7 @@
 #include "editor/CommandMap.h"
 #include "editor/CursorMoves.h"
 #include "editor/RowLayout.h"
+#include "kanji/TaughtKanji.h"
 
 #include <QStringList>
 
@@ -106,6 +107,9 @@ struct GridRowState {
     std::array<ScreenColour, kRowFieldCount> background = colours::kCell;
     RowGeometry geometry;
     int length = 0; // characters, readings not counted
+    // A reading cell (first, second) that holds a proposed reading the teacher has not yet
+    // confirmed or edited.
+    std::array<bool, 2> proposedReading{};
 };
 
 // The ten rows of cells, the cursor, the edit box and the arrow pad.
@@ -158,6 +162,16 @@ struct DeletedRowMemoryState {
     double memoryClearLeft = 7080;
 };
 
+// Kanji the pupils have not learned yet (対象学年): where they stand in the grid, with what their
+// tooltip says, and which pages of the page list hold any that print without a reading.
+inline const QString kProposedReadingNotice =
+    QStringLiteral("ふりがなを自動で入れました（仮）。確かめて Enter で確定してください。");
+
+struct KanjiCheckState {
+    QList<UntaughtKanji> untaughtInGrid;
+    QList<bool> untaughtPages; // by page index, as the page list's entries
+};
+
 // Everything the main window shows, held here and only shown by the widgets. Each part belongs
 // to the model that decides it.
 struct EditorState : ShellState,
@@ -165,6 +179,7 @@ struct EditorState : ShellState,
                      RowGridState,
                      PrintOptionsState,
                      KanjiPanelState,
-                     DeletedRowMemoryState {};
+                     DeletedRowMemoryState,
+                     KanjiCheckState {};
 
 } // namespace kakitori

@@ -36,8 +36,10 @@ void RowGridModel::relayoutRow(int row)
 void RowGridModel::fill(const Page& page)
 {
     m_state.cells = page;
-    for (int row = 1; row <= kRowsPerPage; ++row)
+    for (int row = 1; row <= kRowsPerPage; ++row) {
+        m_state.rows[row - 1].proposedReading = {};
         relayoutRow(row);
+    }
 }
 
 void RowGridModel::setRowNumbers(int pageIndex)
@@ -51,6 +53,7 @@ void RowGridModel::clearForBlankPage(int pageIndex)
     setRowNumbers(pageIndex);
     m_state.cells = Page{};
     for (int row = 1; row <= kRowsPerPage; ++row) {
+        m_state.rows[row - 1].proposedReading = {};
         m_state.rows[row - 1].rowNumberColour = colours::kRowNumberEmpty;
         m_state.rows[row - 1].switchOn = false;
         relayoutRow(row);
@@ -68,8 +71,22 @@ bool RowGridModel::setCell(int row, RowField kind, const QString& text)
     cell = text;
     if (isWordCell(kind))
         m_wordChanged = true;
+    else
+        setProposed(row, kind, false);
     relayoutRow(row);
     return true;
+}
+
+void RowGridModel::setProposed(int row, RowField reading, bool proposed)
+{
+    if (reading == RowField::FirstReading || reading == RowField::SecondReading)
+        m_state.rows[row - 1].proposedReading[reading == RowField::SecondReading] = proposed;
+}
+
+bool RowGridModel::isProposed(int row, RowField reading) const
+{
+    return (reading == RowField::FirstReading || reading == RowField::SecondReading) &&
+           m_state.rows[row - 1].proposedReading[reading == RowField::SecondReading];
 }
 
 int RowGridModel::checkLimit(int limit)

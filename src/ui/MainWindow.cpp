@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -359,6 +360,25 @@ void MainWindow::sync()
             }()) {
             m_pageList->clear();
             m_pageList->addItems(s.pageListEntries);
+        }
+        // Pages that hold kanji the pupils have not learned, without a reading, carry a red mark.
+        static const QIcon untaughtMark = [] {
+            QPixmap dot(12, 12);
+            dot.fill(Qt::transparent);
+            QPainter painter(&dot);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(QColor(0xD0, 0x20, 0x20));
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(2, 2, 8, 8);
+            return QIcon(dot);
+        }();
+        for (int i = 0; i < m_pageList->count(); ++i) {
+            const bool marked = i < s.untaughtPages.size() && s.untaughtPages[i];
+            m_pageList->setItemIcon(i, marked ? untaughtMark : QIcon());
+            m_pageList->setItemData(
+                i, marked ? QStringLiteral("まだ習わない漢字がふりがななしで入っています")
+                          : QString(),
+                Qt::ToolTipRole);
         }
         if (m_pageList->currentText() != s.pageListText)
             m_pageList->setEditText(s.pageListText);

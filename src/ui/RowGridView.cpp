@@ -33,6 +33,38 @@ private:
     std::function<void()> m_clicked;
 };
 
+// A proposed reading's colour, and the look of a kanji the pupils have not learned: readable on
+// every cell colour.
+const QString kProposedColour = QStringLiteral("#1040C0");
+const QString kUntaughtStyle =
+    QStringLiteral("background-color:#FF9090; text-decoration:underline;");
+
+// The cell's text as it shows: plain, or as rich text with the untaught kanji marked and a
+// proposed reading coloured; with the tooltip that names each marked kanji.
+std::pair<QString, QString> shownText(const QString& text, const QList<const UntaughtKanji*>& marks,
+                                      bool proposed)
+{
+    if (marks.isEmpty() && !proposed)
+        return {text, QString()};
+    QString html;
+    QStringList tips;
+    qsizetype from = 0;
+    for (const UntaughtKanji* k : marks) {
+        html += text.mid(from, k->position - from).toHtmlEscaped();
+        html += QStringLiteral("<span style=\"%1\">%2</span>").arg(kUntaughtStyle, k->kanji);
+        from = k->position + k->kanji.size();
+        const QString tip = k->kanji + QStringLiteral("：") + untaughtKanjiNotice(k->grade);
+        if (!tips.contains(tip))
+            tips.append(tip);
+    }
+    html += text.mid(from).toHtmlEscaped();
+    if (proposed) {
+        html = QStringLiteral("<span style=\"color:%1\">%2</span>").arg(kProposedColour, html);
+        tips.append(QStringLiteral("自動で入れたふりがなです（Enter で確定）"));
+    }
+    return {html, tips.join(u'\n')};
+}
+
 // Targets meet edge to edge; rounding each edge, not the width, keeps them so on screen.
 QRect pxEdges(const CellBox& box)
 {
@@ -111,7 +143,17 @@ void RowGridView::sync(const EditorState& state)
             const RowField kind = RowField(f);
             CellLabel* cell = w.cells[f];
             cell->setGeometry(pxRect(r.geometry.cells[f]));
-            cell->setText(state.cells.rows[row - 1][kind]);
+            QList<const UntaughtKanji*> marks;
+            for (const UntaughtKanji& k : state.untaughtInGrid)
+                if (k.row == row && k.field == kind)
+                    marks.append(&k);
+            const bool proposed =
+                (kind == RowField::FirstReading && r.proposedReading[0]) ||
+                (kind == RowField::SecondReading && r.proposedReading[1]);
+            const auto [text, tip] = shownText(state.cells.rows[row - 1][kind], marks, proposed);
+            cell->setTextFormat(tip.isEmpty() ? Qt::PlainText : Qt::RichText);
+            cell->setText(text);
+            cell->setToolTip(tip);
             cell->setLook(screenColour(r.background[f]), state.cursor == CellPosition{row, kind});
             cell->setEnabled(state.cellsEnabled);
             const bool shown = !isSecondPart(kind) || r.switchOn;
@@ -123,6 +165,7 @@ void RowGridView::sync(const EditorState& state)
             target->setGeometry(pxEdges(r.geometry.clickTargetsFor(r.switchOn)[f]));
             target->setEnabled(state.cellsEnabled);
             target->setVisible(shown);
+            target->setToolTip(tip); // the target lies over the cell and takes its hover
         }
         // Back above the readings just raised.
         for (RowField reading : {RowField::FirstReading, RowField::SecondReading})

@@ -39,13 +39,20 @@ std::optional<FontChoice> ScriptedDialogs::chooseFont(const std::optional<FontCh
     return font;
 }
 
+QString WordReadings::readingOf(const QString& sentence, qsizetype start, qsizetype length) const
+{
+    sentences.append(sentence);
+    const auto found = readings.find(sentence.mid(start, length));
+    return found == readings.end() ? QString() : found->second;
+}
+
 EditorTest::EditorTest()
     : editor(
           dialogs, [](RowField, const QString& text) { return 30.0 + 300 * text.size(); },
           EditorEnvironment{folder.path(QStringLiteral("FM3.ini")), QDir(folder.path(QString())),
                             [] { return QDateTime(QDate(2026, 2, 1), QTime(7, 3)); },
                             [](const QString&) { return false; },
-                            [this](const QString& text) { clipboard.append(text); }})
+                            [this](const QString& text) { clipboard.append(text); }, &readings})
 {
     editor.startUp();
 }

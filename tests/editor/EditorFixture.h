@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 
 // Dialogs that answer from a script and remember what they were asked.
 class ScriptedDialogs : public kakitori::EditorDialogs {
@@ -27,6 +28,17 @@ public:
     std::optional<kakitori::FontChoice>
     chooseFont(const std::optional<kakitori::FontChoice>& preset) override;
     void beep() override { ++beeps; }
+};
+
+// Readings from a table of words; remembers the sentences it was asked to read a word in.
+class WordReadings : public kakitori::ReadingSource {
+public:
+    std::map<QString, QString> readings; // by word
+    QString unavailable;                 // what unavailableReason() says
+    mutable QStringList sentences;
+
+    QString readingOf(const QString& sentence, qsizetype start, qsizetype length) const override;
+    QString unavailableReason() const override { return unavailable; }
 };
 
 // An editor started in a temporary folder, measuring 300 twips a character.
@@ -50,6 +62,7 @@ protected:
     TestFolder folder;
     ScriptedDialogs dialogs;
     QStringList clipboard; // every text the editor put on the clipboard
+    WordReadings readings;
     kakitori::Editor editor;
 };
 

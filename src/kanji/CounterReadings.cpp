@@ -1,0 +1,186 @@
+#include "kanji/CounterReadings.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace kakitori {
+
+namespace {
+
+struct Counter {
+    const char16_t* kanji;
+    const char16_t* reading;
+    const char16_t* afterGeminate; // after いっ, ろっ, はっ, じゅっ, ひゃっ
+    const char16_t* afterVoicing;  // after さん and なん
+    const char16_t* geminatingDigits;
+};
+
+// The counters of school sentences, longest first where one begins another.
+constexpr std::array kCounters = {
+    Counter{u"丁目", u"ちょうめ", u"ちょうめ", u"ちょうめ", u"一八十"},
+    Counter{u"本", u"ほん", u"ぽん", u"ぼん", u"一六八十百"},
+    Counter{u"匹", u"ひき", u"ぴき", u"びき", u"一六八十百"},
+    Counter{u"杯", u"はい", u"ぱい", u"ばい", u"一六八十百"},
+    Counter{u"分", u"ふん", u"ぷん", u"ぷん", u"一六八十百"},
+    Counter{u"階", u"かい", u"かい", u"がい", u"一六八十"},
+    Counter{u"軒", u"けん", u"けん", u"げん", u"一六八十"},
+    Counter{u"足", u"そく", u"そく", u"ぞく", u"一八十"},
+    Counter{u"回", u"かい", u"かい", u"かい", u"一六八十"},
+    Counter{u"個", u"こ", u"こ", u"こ", u"一六八十"},
+    Counter{u"冊", u"さつ", u"さつ", u"さつ", u"一八十"},
+    Counter{u"才", u"さい", u"さい", u"さい", u"一八十"},
+    Counter{u"歳", u"さい", u"さい", u"さい", u"一八十"},
+    Counter{u"頭", u"とう", u"とう", u"とう", u"一八十"},
+    Counter{u"点", u"てん", u"てん", u"てん", u"一六八十"},
+    Counter{u"台", u"だい", u"だい", u"だい", u""},
+    Counter{u"枚", u"まい", u"まい", u"まい", u""},
+    Counter{u"番", u"ばん", u"ばん", u"ばん", u""},
+    Counter{u"度", u"ど", u"ど", u"ど", u""},
+    Counter{u"年", u"ねん", u"ねん", u"ねん", u""},
+    Counter{u"円", u"えん", u"えん", u"えん", u""},
+    Counter{u"人", u"にん", u"にん", u"にん", u""},
+    Counter{u"時", u"じ", u"じ", u"じ", u""},
+    Counter{u"月", u"がつ", u"がつ", u"がつ", u""},
+    Counter{u"日", u"にち", u"にち", u"にち", u""},
+};
+
+const QString kDigits = QStringLiteral("一二三四五六七八九");
+const QStringList kDigitReadings = {
+    QStringLiteral("いち"), QStringLiteral("に"),  QStringLiteral("さん"),
+    QStringLiteral("よん"), QStringLiteral("ご"),  QStringLiteral("ろく"),
+    QStringLiteral("なな"), QStringLiteral("はち"), QStringLiteral("きゅう")};
+
+// A number of kanji digits below 10000 (二十三, 三百, 千五) as read aloud; empty when the text is
+// no such number.
+QString numberReading(const QString& number)
+{
+    if (number == QStringLiteral("何"))
+        return QStringLiteral("なん");
+    struct Place {
+        QChar kanji;
+        QString one;
+        std::array<const char16_t*, 9> changed; // by digit, nullptr where regular
+    };
+    const std::array<Place, 3> places = {
+        Place{u'千', QStringLiteral("せん"), {nullptr, nullptr, u"さんぜん", nullptr, nullptr,
+                                              nullptr, nullptr, u"はっせん", nullptr}},
+        Place{u'百', QStringLiteral("ひゃく"), {nullptr, nullptr, u"さんびゃく", nullptr, nullptr,
+                                                u"ろっぴゃく", nullptr, u"はっぴゃく", nullptr}},
+        Place{u'十', QStringLiteral("じゅう"), {}},
+    };
+    QString reading;
+    qsizetype i = 0;
+    for (const Place& place : places) {
+        int digit = -1;
+        if (i < number.size() && kDigits.contains(number[i]) && i + 1 < number.size() &&
+            number[i + 1] == place.kanji) {
+            digit = int(kDigits.indexOf(number[i]));
+            i += 2;
+        } else if (i < number.size() && number[i] == place.kanji) {
+            i += 1;
+        } else {
+            continue;
+        }
+        if (digit <= 0)
+            reading += place.one;
+        else if (place.changed[digit])
+            reading += QString::fromUtf16(place.changed[digit]);
+        else
+            reading += kDigitReadings[digit] + place.one;
+    }
+    if (i < number.size() && kDigits.contains(number[i]))
+        reading += kDigitReadings[kDigits.indexOf(number[i++])];
+    return i == number.size() ? reading : QString();
+}
+
+// いち → いっ and the like: a number before a counter that doubles its first consonant.
+QString geminated(const QString& reading)
+{
+    for (const auto& [plain, doubled] :
+         {std::pair{u"いち", u"いっ"}, std::pair{u"ろく", u"ろっ"}, std::pair{u"はち", u"はっ"},
+          std::pair{u"じゅう", u"じゅっ"}, std::pair{u"ひゃく", u"ひゃっ"}}) {
+        const QString p = QString::fromUtf16(plain);
+        if (reading.endsWith(p))
+            return reading.chopped(p.size()) + QString::fromUtf16(doubled);
+    }
+    return reading;
+}
+
+const std::array<const char16_t*, 10> kDaysOfMonth = {
+    u"ついたち", u"ふつか", u"みっか", u"よっか", u"いつか",
+    u"むいか",   u"なのか", u"ようか", u"ここのか", u"とおか"};
+
+std::optional<QString> specialReading(const QString& number, const QString& counter,
+                                      const QString& before)
+{
+    if (counter == QStringLiteral("人")) {
+        if (number == QStringLiteral("一"))
+            return QStringLiteral("ひとり");
+        if (number == QStringLiteral("二"))
+            return QStringLiteral("ふたり");
+    }
+    if (counter == QStringLiteral("日")) {
+        if (number == QStringLiteral("二十"))
+            return QStringLiteral("はつか");
+        const qsizetype day = kDigits.indexOf(number);
+        // 一日 alone is a day's length (いちにち); after a month it is the first (ついたち).
+        if (day == 0 && !before.endsWith(u'月'))
+            return std::nullopt;
+        if (day >= 0)
+            return QString::fromUtf16(kDaysOfMonth[day]);
+        if (number == QStringLiteral("十"))
+            return QString::fromUtf16(kDaysOfMonth[9]);
+        if (number.endsWith(u'四') || number.endsWith(u'九'))
+            return numberReading(number.chopped(1)) + (number.endsWith(u'四')
+                                                           ? QStringLiteral("よっか")
+                                                           : QStringLiteral("くにち"));
+    }
+    static const QStringList shortFour = {QStringLiteral("人"), QStringLiteral("時"),
+                                          QStringLiteral("年"), QStringLiteral("円")};
+    if (number.endsWith(u'四') && shortFour.contains(counter))
+        return numberReading(number.chopped(1)) + u'よ' +
+               (counter == QStringLiteral("時")   ? QStringLiteral("じ")
+                : counter == QStringLiteral("人") ? QStringLiteral("にん")
+                : counter == QStringLiteral("年") ? QStringLiteral("ねん")
+                                                  : QStringLiteral("えん"));
+    if (counter == QStringLiteral("時") || counter == QStringLiteral("月")) {
+        const QString unit = counter == QStringLiteral("時") ? QStringLiteral("じ")
+                                                             : QStringLiteral("がつ");
+        if (number == QStringLiteral("四") && counter == QStringLiteral("月"))
+            return QStringLiteral("しがつ");
+        if (number.endsWith(u'七'))
+            return numberReading(number.chopped(1)) + QStringLiteral("しち") + unit;
+        if (number.endsWith(u'九'))
+            return numberReading(number.chopped(1)) + u'く' + unit;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> counterReading(const QString& word, const QString& before)
+{
+    for (const Counter& c : kCounters) {
+        const QString counter = QString::fromUtf16(c.kanji);
+        if (!word.endsWith(counter) || word.size() == counter.size())
+            continue;
+        const QString number = word.chopped(counter.size());
+        const QString reading = numberReading(number);
+        if (reading.isEmpty())
+            return std::nullopt;
+        if (const auto special = specialReading(number, counter, before))
+            return special;
+        if (number == QStringLiteral("一") && counter == QStringLiteral("日"))
+            return QStringLiteral("いちにち");
+        const QChar last = number.back();
+        if (QString::fromUtf16(c.geminatingDigits).contains(last))
+            return geminated(reading) + QString::fromUtf16(c.afterGeminate);
+        if (last == u'三' || last == u'何' || (last == u'四' && counter == QStringLiteral("分")))
+            return reading + QString::fromUtf16(c.afterVoicing);
+        return reading + QString::fromUtf16(c.reading);
+    }
+    return std::nullopt;
+}
+
+} // namespace kakitori

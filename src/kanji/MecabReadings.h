@@ -1,0 +1,35 @@
+#pragma once
+
+#include "kanji/Readings.h"
+
+#include <QMutex>
+
+#include <memory>
+
+namespace kakitori {
+
+// Readings from MeCab with the IPA dictionary. The analyser is made once; a machine without
+// the dictionary gives no readings and says why in unavailableReason().
+class MecabReadings final : public ReadingSource {
+public:
+    MecabReadings();
+    ~MecabReadings() override;
+    MecabReadings(const MecabReadings&) = delete;
+    MecabReadings& operator=(const MecabReadings&) = delete;
+
+    QString readingOf(const QString& sentence, qsizetype start, qsizetype length) const override;
+    QString unavailableReason() const override { return m_reason; }
+
+    // The readings of the program: one analyser for its whole run.
+    static const MecabReadings& shared();
+
+private:
+    QString readingInSpan(const QByteArray& text, qsizetype begin, qsizetype end) const;
+
+    struct Tagger;
+    std::unique_ptr<Tagger> m_tagger;
+    QString m_reason;
+    mutable QMutex m_mutex; // one analyser is not to be used by two threads at once
+};
+
+} // namespace kakitori

@@ -1,0 +1,76 @@
+#include "kanji/TaughtKanji.h"
+
+#include "kanji/KanjiCharacters.h"
+
+namespace kakitori {
+
+namespace {
+
+void addGrades(QHash<char32_t, int>& grades, const QStringList& rows)
+{
+    for (const QString& text : rows) {
+        const std::optional<KanjiRow> row = parseKanjiRow(text);
+        if (!row || row->isHeader())
+            continue;
+        const QList<uint> kanji = row->kanji.toUcs4();
+        bool ok = false;
+        const int grade = row->grade.toInt(&ok);
+        if (kanji.size() == 1 && ok && grade >= 1 && grade <= 6)
+            grades.insert(kanji.front(), grade);
+    }
+}
+
+} // namespace
+
+TaughtKanji::TaughtKanji(const GradeTables& tables, const QString& choice)
+{
+    // The kana-order table first: a kanji a publisher's table leaves out keeps its usual grade.
+    addGrades(m_grades, tables.kanaOrder());
+    if (choice != kNoTextbook)
+        addGrades(m_grades, tables.rows(choice));
+}
+
+QList<UntaughtKanji> untaughtKanji(const Page& page, int pupilsGrade, const TaughtKanji& taught)
+{
+    QList<UntaughtKanji> found;
+    for (int row = 1; row <= kRowsPerPage; ++row) {
+        const Row& r = page.rows[row - 1];
+        for (RowField field : {RowField::Lead, RowField::FirstWord, RowField::Middle,
+                               RowField::SecondWord, RowField::Tail}) {
+            const QString& text = r[field];
+            const bool bare = field == RowField::FirstWord ? r[RowField::FirstReading].isEmpty()
+                              : field == RowField::SecondWord
+                                  ? r[RowField::SecondReading].isEmpty()
+                                  : true;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                char32_t c = text[i].unicode();
+                qsizetype width = 1;
+                if (text[i].isHighSurrogate() && i + 1 < text.size()) {
+                    c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                    width = 2;
+                }
+                if (isKanji(c)) {
+                    const int grade = taught.gradeOf(c);
+                    if (grade == 0 || grade > pupilsGrade)
+                        found.append({row, field, i, text.mid(i, width), grade, bare});
+                }
+                i += width - 1;
+            }
+        }
+    }
+    return found;
+}
+
+bool anyPrintsBare(const QList<UntaughtKanji>& found)
+{
+    return std::any_of(found.begin(), found.end(), [](const UntaughtKanji& k) { return k.printsBare; });
+}
+
+QString untaughtKanjiNotice(int grade)
+{
+    if (grade < 1 || grade > 6)
+        return QStringLiteral("小学校では習わない漢字");
+    return QStringLiteral("%1年で習う漢字").arg(QChar(u'０' + grade));
+}
+
+} // namespace kakitori

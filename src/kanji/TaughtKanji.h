@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/Page.h"
+#include "kanji/GradeTables.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace kakitori {
+
+// The grade in which a table teaches each school kanji: a publisher's table, or the kana-order
+// table for 教科書指定なし (and for any text that names no table).
+class TaughtKanji {
+public:
+    TaughtKanji(const GradeTables& tables, const QString& choice);
+
+    // 1 … 6, or 0 for a kanji that elementary school does not teach.
+    int gradeOf(char32_t kanji) const { return m_grades.value(kanji, 0); }
+
+private:
+    QHash<char32_t, int> m_grades;
+};
+
+// A kanji that pupils have not learned yet, where it stands on a page.
+struct UntaughtKanji {
+    int row = 0; // 1 … 10
+    RowField field = RowField::Lead;
+    qsizetype position = 0; // in the field's text, in UTF-16 units
+    QString kanji;
+    int grade = 0; // when it is taught; 0: not in elementary school
+    // Whether the sheets print it without a reading beside it: every kanji of the lead, middle
+    // and tail text, and those of a word whose reading cell is empty.
+    bool printsBare = true;
+};
+
+// The kanji of a page's sentences (words included) that pupils of pupilsGrade (1 … 6) do not
+// know, row by row and field by field.
+QList<UntaughtKanji> untaughtKanji(const Page& page, int pupilsGrade, const TaughtKanji& taught);
+
+// Whether any of them prints without a reading: the check before printing and the page list's
+// mark count only these (a word's reading tells the pupils how to read it).
+bool anyPrintsBare(const QList<UntaughtKanji>& found);
+
+// What a marked kanji's tooltip says: "４年で習う漢字", or "小学校では習わない漢字".
+QString untaughtKanjiNotice(int grade);
+
+} // namespace kakitori

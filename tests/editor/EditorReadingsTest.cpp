@@ -1,0 +1,143 @@
+// Readings proposed where the input method gave none, ふりがな自動入力, and the marks for kanji
+// the pupils have not learned yet.
+#include "EditorFixture.h"
+
+#include "RecordingPrinter.h"
+
+#include "data/OwnSettings.h"
+
+using namespace kakitori;
+
+namespace {
+
+class EditorReadingsTest : public EditorTest {
+protected:
+    EditorReadingsTest()
+    {
+        readings.readings = {{QStringLiteral("今日"), QStringLiteral("きょう")},
+                             {QStringLiteral("遠足"), QStringLiteral("えんそく")},
+                             {QStringLiteral("花"), QStringLiteral("はな")}};
+        openLines({pageLine(QStringLiteral("一"), QStringLiteral("@ＭＳ 明朝"),
+                            {{"", "", "", "は晴れ。"}, {"", "", "", ""}}),
+                   pageLine(QStringLiteral("二"), QStringLiteral("@ＭＳ 明朝"),
+                            {{"", "遠足", "", "に行く。"}, {"", "花", "はな", "がさく。"}})});
+        editor.choosePage(0);
+    }
+
+    bool proposed(int row, RowField reading) const
+    {
+        return state().rows[row - 1].proposedReading[reading == RowField::SecondReading];
+    }
+
+    QStringList notices;
+};
+
+} // namespace
+
+TEST_F(EditorReadingsTest, AWordWithoutAConversionGetsAProposedReadingReadInItsSentence)
+{
+    QObject::connect(&editor, &Editor::notice, [this](const QString& text) { notices.append(text); });
+    type(1, RowField::FirstWord, QStringLiteral("今日"));
+    EXPECT_EQ(cell(1, RowField::FirstReading), QStringLiteral("きょう"));
+    EXPECT_TRUE(proposed(1, RowField::FirstReading));
+    EXPECT_EQ(readings.sentences.back(), QStringLiteral("今日は晴れ。")) << "read in its sentence";
+    EXPECT_EQ(notices, QStringList{kProposedReadingNotice});
+    EXPECT_EQ(editor.problem().page(0).rows[0][RowField::FirstReading], QStringLiteral("きょう"))
+        << "written back like any reading";
+
+    // Enter on the reading confirms it; so does an edit, which makes it the teacher's.
+    editor.clickCell(1, RowField::FirstReading);
+    editor.editBoxEnter();
+    EXPECT_FALSE(proposed(1, RowField::FirstReading));
+    type(2, RowField::FirstWord, QStringLiteral("花"));
+    ASSERT_TRUE(proposed(2, RowField::FirstReading));
+    type(2, RowField::FirstReading, QStringLiteral("か"));
+    EXPECT_FALSE(proposed(2, RowField::FirstReading));
+}
+
+TEST_F(EditorReadingsTest, AReadingTheInputMethodOrTheTeacherGaveIsNeverReplaced)
+{
+    convert(1, RowField::FirstWord, QStringLiteral("こんにち"), QStringLiteral("今日"));
+    EXPECT_EQ(cell(1, RowField::FirstReading), QStringLiteral("こんにち"));
+    EXPECT_FALSE(proposed(1, RowField::FirstReading));
+    type(1, RowField::FirstWord, QStringLiteral("今日"));
+    type(1, RowField::FirstWord, QStringLiteral("今日だけ"));
+    EXPECT_EQ(cell(1, RowField::FirstReading), QStringLiteral("こんにち"));
+
+    // A proposal gives way to the next proposal, and a kana word takes it away.
+    type(2, RowField::FirstWord, QStringLiteral("花"));
+    type(2, RowField::FirstWord, QStringLiteral("遠足"));
+    EXPECT_EQ(cell(2, RowField::FirstReading), QStringLiteral("えんそく"));
+    type(2, RowField::FirstWord, QStringLiteral("はな"));
+    EXPECT_EQ(cell(2, RowField::FirstReading), QString());
+    EXPECT_FALSE(proposed(2, RowField::FirstReading));
+}
+
+TEST_F(EditorReadingsTest, WithoutTheDictionaryItSaysSoOnceAndTypingGoesOn)
+{
+    readings.unavailable = QStringLiteral("辞書がありません。");
+    type(1, RowField::FirstWord, QStringLiteral("今日"));
+    type(2, RowField::FirstWord, QStringLiteral("花"));
+    EXPECT_EQ(dialogs.messages, QStringList{readings.unavailable});
+    EXPECT_EQ(cell(2, RowField::FirstWord), QStringLiteral("花"));
+    EXPECT_EQ(cell(2, RowField::FirstReading), QString());
+}
+
+TEST_F(EditorReadingsTest, FillingReadingsTouchesOnlyEmptyOnesOnThisPageOrEveryPage)
+{
+    type(1, RowField::FirstWord, QStringLiteral("今日"));
+    type(1, RowField::FirstReading, QString()); // emptied again by the teacher
+    dialogs.answers = {false};                   // this page only
+    editor.run(Command::AutoReadings, Origin::Menu);
+    EXPECT_EQ(cell(1, RowField::FirstReading), QStringLiteral("きょう"));
+    EXPECT_EQ(dialogs.messages.back(), QStringLiteral("ふりがなを1か所に入れました。色の違う"
+                                                      "ふりがなは確かめてください。"));
+    EXPECT_TRUE(editor.problem().page(1).rows[0][RowField::FirstReading].isEmpty());
+
+    dialogs.answers = {true}; // every page
+    editor.run(Command::AutoReadings, Origin::Menu);
+    const Page second = editor.problem().page(1);
+    EXPECT_EQ(second.rows[0][RowField::FirstReading], QStringLiteral("えんそく"));
+    EXPECT_EQ(second.rows[1][RowField::FirstReading], QStringLiteral("はな")) << "kept";
+    EXPECT_EQ(second.rows[0][RowField::Middle], QStringLiteral("に行く。"));
+    EXPECT_TRUE(editor.hasUnsavedChanges());
+
+    editor.run(Command::AutoReadings, Origin::Menu);
+    EXPECT_EQ(dialogs.messages.back(), QStringLiteral("入れるふりがなはありませんでした。"));
+}
+
+TEST_F(EditorReadingsTest, KanjiThePupilsHaveNotLearnedAreMarkedAndAskedAboutBeforePrinting)
+{
+    EXPECT_TRUE(state().untaughtInGrid.isEmpty()) << "no grade chosen: nothing is checked";
+    editor.run(Command::TargetGrade1, Origin::Menu);
+    EXPECT_TRUE(state().entry(MenuEntry::TargetGrade1).checked);
+    EXPECT_FALSE(state().entry(MenuEntry::TargetGradeNone).checked);
+    ASSERT_EQ(state().untaughtInGrid.size(), 1);
+    EXPECT_EQ(state().untaughtInGrid[0].kanji, QStringLiteral("晴")); // grade 2, in the middle
+    EXPECT_EQ(state().untaughtInGrid[0].field, RowField::Middle);
+    // Page 2: 遠 of a word without a reading; 花 has its reading.
+    EXPECT_EQ(state().untaughtPages, (QList<bool>{true, true}));
+
+    type(1, RowField::Middle, QStringLiteral("は雨。"));
+    EXPECT_TRUE(state().untaughtInGrid.isEmpty());
+    EXPECT_EQ(state().untaughtPages, (QList<bool>{false, true})) << "follows the typing";
+
+    type(3, RowField::Lead, QStringLiteral("鬱"));
+    RecordingPrinter printer;
+    editor.setPrintService(&printer);
+    editor.run(Command::PrintWriting, Origin::Menu);
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << "asks only while 印刷前に確認 is ticked";
+    editor.run(Command::CheckBeforePrint, Origin::Menu);
+    dialogs.answers = {false};
+    const int dialogsBefore = printer.dialogs;
+    editor.run(Command::PrintWriting, Origin::Menu);
+    EXPECT_EQ(dialogs.questions.back(),
+              QStringLiteral("この頁には、1年生がまだ習わない漢字（鬱）がふりがななしで入って"
+                             "います。\n印刷しますか？"));
+    EXPECT_EQ(printer.dialogs, dialogsBefore) << "No prints nothing, not even the printer dialog";
+
+    // Both choices live in the program's own settings file.
+    const OwnSettings own = readOwnSettings(ownSettingsPathBeside(folder.path(QStringLiteral("FM3.ini"))));
+    EXPECT_EQ(own.targetGrade, 1);
+    EXPECT_TRUE(own.checkBeforePrint);
+}
