@@ -347,8 +347,8 @@ public:
 private:
     // False, saying why once a run, when no reading can be proposed.
     bool readingsAvailable();
-    // A word cell changed and the input method gave no reading: proposes one, unless the reading
-    // cell holds one that the input method or the teacher gave.
+    // A word cell changed and the input method gave no reading: its reading cell gets the
+    // proposal, marked until the teacher confirms or edits it.
     void proposeReadingFor(int row, RowField word);
     void fillReadingsCommand();
     void setTargetGrade(int grade);

@@ -36,12 +36,11 @@ bool Editor::readingsAvailable()
     return false;
 }
 
+// The word changed without a conversion, so the reading it had belonged to the text before; in
+// its place comes the proposal (or nothing, as without one).
 void Editor::proposeReadingFor(int row, RowField word)
 {
     const RowField reading = readingFieldOf(word);
-    const QString& current = m_grid.cells().rows[row - 1][reading];
-    if (!current.isEmpty() && !m_grid.isProposed(row, reading))
-        return; // a reading the input method or the teacher gave is never replaced
     const QString proposal = readingsAvailable()
                                  ? proposedReading(m_grid.cells().rows[row - 1], word, *m_env.readings)
                                  : QString();

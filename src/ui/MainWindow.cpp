@@ -380,6 +380,10 @@ void MainWindow::sync()
                           : QString(),
                 Qt::ToolTipRole);
         }
+        // The entry shown is the current one, so its mark is the one beside the text.
+        if (const int current = int(s.pageListEntries.indexOf(s.pageListText));
+            m_pageList->currentIndex() != current)
+            m_pageList->setCurrentIndex(current);
         if (m_pageList->currentText() != s.pageListText)
             m_pageList->setEditText(s.pageListText);
         m_pageList->setEnabled(s.pageListEnabled);

@@ -57,17 +57,22 @@ TEST_F(EditorReadingsTest, AWordWithoutAConversionGetsAProposedReadingReadInItsS
 
 TEST_F(EditorReadingsTest, AReadingTheInputMethodOrTheTeacherGaveIsNeverReplaced)
 {
+    // The input method's reading stands, though the source would read the word otherwise.
     convert(1, RowField::FirstWord, QStringLiteral("こんにち"), QStringLiteral("今日"));
     EXPECT_EQ(cell(1, RowField::FirstReading), QStringLiteral("こんにち"));
     EXPECT_FALSE(proposed(1, RowField::FirstReading));
-    type(1, RowField::FirstWord, QStringLiteral("今日"));
-    type(1, RowField::FirstWord, QStringLiteral("今日だけ"));
-    EXPECT_EQ(cell(1, RowField::FirstReading), QStringLiteral("こんにち"));
+    // So does the teacher's, typed into the reading cell.
+    type(1, RowField::FirstReading, QStringLiteral("こんにち "));
+    editor.clickCell(2, RowField::Lead);
+    EXPECT_EQ(cell(1, RowField::FirstReading), QStringLiteral("こんにち "));
 
-    // A proposal gives way to the next proposal, and a kana word takes it away.
+    // A word replaced without a conversion takes the reading of its new text, never the old
+    // word's; a kana word has none.
     type(2, RowField::FirstWord, QStringLiteral("花"));
+    type(2, RowField::FirstReading, QStringLiteral("か"));
     type(2, RowField::FirstWord, QStringLiteral("遠足"));
     EXPECT_EQ(cell(2, RowField::FirstReading), QStringLiteral("えんそく"));
+    EXPECT_TRUE(proposed(2, RowField::FirstReading));
     type(2, RowField::FirstWord, QStringLiteral("はな"));
     EXPECT_EQ(cell(2, RowField::FirstReading), QString());
     EXPECT_FALSE(proposed(2, RowField::FirstReading));
