@@ -49,14 +49,10 @@ int checkCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         return usageError(err, QStringLiteral("--table は %1 のどれかです: %2")
                                    .arg(textbookChoices().join(QStringLiteral("、")), table));
 
-    const ProblemRead read = readProblemFile(file);
-    if (!read.ok()) {
-        err << read.error << '\n';
+    const auto read = readProblemForCommand(file, err);
+    if (!read)
         return kExitFailure;
-    }
-    for (const QString& warning : read.warnings)
-        err << warning << '\n';
-    const Problem problem(read.lines);
+    const Problem problem(read->lines);
     const TaughtKanji taught(GradeTables::builtIn(), table);
     bool found = false;
     for (int index = 0; index < problem.pageCount(); ++index) {

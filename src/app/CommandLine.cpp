@@ -26,24 +26,11 @@ struct Streams {
     QTextStream& err;
 };
 
-// Reads the file or says why it cannot; warnings go to standard error and the command goes on.
-std::optional<ProblemRead> readForCommand(Streams io, const QString& path)
-{
-    ProblemRead read = readProblemFile(path);
-    if (!read.ok()) {
-        io.err << read.error << '\n';
-        return std::nullopt;
-    }
-    for (const QString& warning : read.warnings)
-        io.err << warning << '\n';
-    return read;
-}
-
 int pagesCommand(Streams io, const QStringList& args)
 {
     if (args.size() != 1)
         return usageError(io.err, QStringLiteral("pages には FILE をひとつ指定してください。"));
-    const auto read = readForCommand(io, args[0]);
+    const auto read = readProblemForCommand(args[0], io.err);
     if (!read)
         return kExitFailure;
     for (qsizetype i = 0; i < read->lines.size(); ++i) {
@@ -71,7 +58,7 @@ int pageCommand(Streams io, const QStringList& args)
     if (!isNumber)
         return usageError(io.err,
                           QStringLiteral("INDEX は 0 から始まる頁の番号です: %1").arg(args[1]));
-    const auto read = readForCommand(io, args[0]);
+    const auto read = readProblemForCommand(args[0], io.err);
     if (!read)
         return kExitFailure;
     const qsizetype count = read->lines.size();
@@ -118,6 +105,18 @@ const std::map<QString, Command>& commands()
 }
 
 } // namespace
+
+std::optional<ProblemRead> readProblemForCommand(const QString& path, QTextStream& err)
+{
+    ProblemRead read = readProblemFile(path);
+    if (!read.ok()) {
+        err << read.error << '\n';
+        return std::nullopt;
+    }
+    for (const QString& warning : read.warnings)
+        err << warning << '\n';
+    return read;
+}
 
 int usageError(QTextStream& err, const QString& problem)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ProblemFile.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -24,6 +26,10 @@ bool isSubcommand(const QString& name);
 
 // The usage text printed with a usage error.
 QString usageText();
+
+// Reads a problem file for a subcommand: nothing after saying why on err; its warnings go to err
+// and the command goes on.
+std::optional<ProblemRead> readProblemForCommand(const QString& path, QTextStream& err);
 
 // Writes the problem and the usage text; returns the usage error's exit code.
 int usageError(QTextStream& err, const QString& problem);

@@ -25,14 +25,10 @@ int convertCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     const QString target = withProblemSuffix(args[1]);
     if (const auto refusal = outputRefusal(target, {args[0]}))
         return usageError(err, *refusal);
-    const ProblemRead read = readProblemFile(args[0]);
-    if (!read.ok()) {
-        err << read.error << '\n';
+    const auto read = readProblemForCommand(args[0], err);
+    if (!read)
         return kExitFailure;
-    }
-    for (const QString& warning : read.warnings)
-        err << warning << '\n';
-    const ProblemSave saved = saveProblemFile(target, read.lines);
+    const ProblemSave saved = saveProblemFile(target, read->lines);
     return reportProblemSave(saved, target, out, err);
 }
 

@@ -67,14 +67,10 @@ int readingsCommand(const QStringList& args, QTextStream& out, QTextStream& err,
         err << reason << '\n';
         return kExitFailure;
     }
-    const ProblemRead read = readProblemFile(a.file);
-    if (!read.ok()) {
-        err << read.error << '\n';
+    const auto read = readProblemForCommand(a.file, err);
+    if (!read)
         return kExitFailure;
-    }
-    for (const QString& warning : read.warnings)
-        err << warning << '\n';
-    Problem problem(read.lines);
+    Problem problem(read->lines);
     if (a.page && *a.page >= problem.pageCount()) {
         err << QStringLiteral("頁 %1 はありません（このファイルは%2頁）。")
                    .arg(*a.page)

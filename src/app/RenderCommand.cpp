@@ -108,20 +108,16 @@ int renderCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     const RenderRequest& r = std::get<RenderRequest>(parsed);
     if (const auto refusal = jobOutputRefusal(r.outputs, {r.file}))
         return usageError(err, *refusal);
-    const ProblemRead read = readProblemFile(r.file);
-    if (!read.ok()) {
-        err << read.error << '\n';
+    const auto read = readProblemForCommand(r.file, err);
+    if (!read)
         return kExitFailure;
-    }
-    for (const QString& warning : read.warnings)
-        err << warning << '\n';
-    const qsizetype count = read.lines.size();
+    const qsizetype count = read->lines.size();
     if (count == 0 || (!r.all && r.page >= count)) {
         err << QStringLiteral("印刷する頁がありません（このファイルは%1頁）。").arg(count) << '\n';
         return kExitFailure;
     }
     QList<Page> pages;
-    for (const TextLine& line : read.lines)
+    for (const TextLine& line : read->lines)
         pages.append(pageFromLine(line.text));
 
     PrintJob job;
