@@ -14,6 +14,13 @@ KAKITORI_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
+# What only ./test needs: the system tests' tools.
+KAKITORI_TEST_PACKAGES=(
+  dpkg-dev desktop-file-utils         # the Debian package and the desktop file's check
+  cups printer-driver-cups-pdf poppler-utils
+                                      # printing through a real queue
+)
+
 # Installs the packages not yet installed; says nothing when all are there.
 kakitori_install_missing() {
   local missing=() package

@@ -10,6 +10,7 @@
 #include "data/JsonText.h"
 #include "data/PageLine.h"
 #include "data/ProblemFile.h"
+#include "data/UserGuideFile.h"
 #include "kanji/MecabReadings.h"
 
 #include <QFileInfo>
@@ -100,6 +101,20 @@ const std::map<QString, Command>& commands()
          }},
         {QStringLiteral("check"),
          [](Streams io, const QStringList& args) { return checkCommand(args, io.out, io.err); }},
+        {QStringLiteral("--version"),
+         [](Streams io, const QStringList&) {
+             io.out << versionText() << '\n';
+             return 0;
+         }},
+        {QStringLiteral("--help"),
+         [](Streams io, const QStringList&) {
+             const QString guide = userGuidePath();
+             io.out << usageText() << '\n'
+                    << QStringLiteral("使い方の説明: %1")
+                           .arg(guide.isEmpty() ? QStringLiteral("（見つかりません）") : guide)
+                    << '\n';
+             return 0;
+         }},
     };
     return table;
 }
@@ -146,18 +161,26 @@ bool isSubcommand(const QString& name)
     return commands().contains(name);
 }
 
+QString versionText()
+{
+    return QStringLiteral("kakitori " KAKITORI_VERSION);
+}
+
 QString usageText()
 {
     return QStringLiteral(
         "使い方:\n"
         "  kakitori [FILE]              画面を開く（FILE を開いた状態で）\n"
+        "  kakitori --version           版を表示する\n"
+        "  kakitori --help              この使い方を表示する\n"
         "  kakitori pages FILE          頁ごとに 番号 TAB 見出し TAB 項目数\n"
         "  kakitori page FILE INDEX     INDEX 番目（0 から）の頁を JSON で\n"
         "  kakitori render FILE --sheet KIND [--page N | --all] [--font NAME]\n"
         "                  [--size PT] [--no-frames] [--two-sheet] [--narrow] [--answers]\n"
-        "                  [--pdf OUT] [--trace OUT]\n"
+        "                  [--pdf OUT] [--trace OUT] [--printer QUEUE]\n"
         "                               KIND: writing, practice, reading, sentence, three\n"
         "  kakitori paper KIND [options] [--font NAME] [--pdf OUT] [--trace OUT]\n"
+        "                  [--printer QUEUE]   （QUEUE が空なら既定のプリンター）\n"
         "                  practice-book --kanji K [--stroke-order] [--answers]\n"
         "                  list-table [--table T --grade G]\n"
         "                  manuscript [--grid 20|16|14|12|10] [--paper a4|b4] [--guides]\n"

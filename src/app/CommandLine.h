@@ -24,7 +24,10 @@ std::optional<int> desktopStartRefusal(const QStringList& args, bool hasDisplay,
 // True when name is one of the subcommands.
 bool isSubcommand(const QString& name);
 
-// The usage text printed with a usage error.
+// "kakitori" and the version, as --version prints it.
+QString versionText();
+
+// The usage text printed with a usage error and by --help.
 QString usageText();
 
 // Reads a problem file for a subcommand: nothing after saying why on err; its warnings go to err

@@ -6,6 +6,9 @@
 #include "render/PaintTargets.h"
 #include "render/TraceSurface.h"
 
+#include <QPrinter>
+#include <QPrinterInfo>
+
 namespace kakitori {
 
 namespace {
@@ -19,16 +22,20 @@ bool writeOutput(const QString& path, const QByteArray& bytes, QTextStream& err)
     return error.isEmpty();
 }
 
+void tellStandIns(PainterSurface& surface, QTextStream& err)
+{
+    for (const QString& font : surface.takeStandIns())
+        err << QStringLiteral("フォント「%1」がないため、代わりのフォントで印刷しました。").arg(font)
+            << '\n';
+}
+
 bool writePdf(const QString& path, const PrintJob& job, QTextStream& err)
 {
     PdfTarget target;
     {
         PainterSurface surface(target);
         runPrintJob(surface, job);
-        for (const QString& font : surface.takeStandIns())
-            err << QStringLiteral("フォント「%1」がないため、代わりのフォントで印刷しました。")
-                       .arg(font)
-                << '\n';
+        tellStandIns(surface, err);
     }
     return writeOutput(path, target.bytes(), err);
 }
@@ -47,6 +54,38 @@ bool writeTraceFile(const QString& path, const PrintJob& job, QTextStream& out, 
         writeTrace(surface.ops(), stream);
     }
     return writeOutput(path, bytes, err);
+}
+
+// Sends the job to a printer queue of the print system (CUPS), the default one for an empty
+// name, as the window prints once its printer dialog has been answered.
+bool printToQueue(const QString& queue, const PrintJob& job, QTextStream& err)
+{
+    const QString name = queue.isEmpty() ? QPrinterInfo::defaultPrinterName() : queue;
+    if (name.isEmpty()) {
+        err << QStringLiteral("既定のプリンターがありません。--printer でプリンター名を指定して"
+                              "ください（一覧: lpstat -p）。")
+            << '\n';
+        return false;
+    }
+    if (QPrinterInfo::printerInfo(name).isNull()) {
+        err << QStringLiteral("プリンター「%1」が見つかりません（一覧: lpstat -p）。").arg(name)
+            << '\n';
+        return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(name);
+    printer.setDocName(QStringLiteral("kakitori"));
+    PrinterTarget target(printer);
+    {
+        PainterSurface surface(target);
+        runPrintJob(surface, job);
+        tellStandIns(surface, err);
+    }
+    if (printer.printerState() == QPrinter::Error) {
+        err << QStringLiteral("プリンター「%1」に送れませんでした。").arg(name) << '\n';
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -68,6 +107,8 @@ int writeJobOutputs(const PrintJob& job, const JobOutputs& outputs, QTextStream&
         ok = writePdf(outputs.pdf, job, err) && ok;
     if (!outputs.trace.isEmpty())
         ok = writeTraceFile(outputs.trace, job, out, err) && ok;
+    if (outputs.printer)
+        ok = printToQueue(*outputs.printer, job, err) && ok;
     return ok ? 0 : kExitFailure;
 }
 

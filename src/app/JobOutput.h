@@ -9,12 +9,14 @@
 
 namespace kakitori {
 
-// Where a print job of the command line goes: a PDF, a trace ("-" for standard output), or both.
+// Where a print job of the command line goes: a PDF, a trace ("-" for standard output), a
+// printer queue (empty: the default queue), or several of them.
 struct JobOutputs {
     QString pdf;
     QString trace;
+    std::optional<QString> printer;
 
-    bool isEmpty() const { return pdf.isEmpty() && trace.isEmpty(); }
+    bool isEmpty() const { return pdf.isEmpty() && trace.isEmpty() && !printer; }
 };
 
 // Why an output must not be written (it is an input, a folder, a device), checked before any

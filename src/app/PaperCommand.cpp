@@ -56,7 +56,7 @@ const std::map<QString, KindOptions>& kindOptions()
 }
 
 const QStringList kCommonValues = {QStringLiteral("--font"), QStringLiteral("--pdf"),
-                                   QStringLiteral("--trace")};
+                                   QStringLiteral("--trace"), QStringLiteral("--printer")};
 
 std::variant<PaperArgs, QString> parseArgs(const QStringList& args)
 {
@@ -78,8 +78,9 @@ std::variant<PaperArgs, QString> parseArgs(const QStringList& args)
             return QStringLiteral("paper %1 には使えない引数です: %2").arg(r.kind, a);
         }
     }
-    if (!r.has(QStringLiteral("--pdf")) && !r.has(QStringLiteral("--trace")))
-        return QStringLiteral("--pdf か --trace で出力先を指定してください。");
+    if (!r.has(QStringLiteral("--pdf")) && !r.has(QStringLiteral("--trace")) &&
+        !r.has(QStringLiteral("--printer")))
+        return QStringLiteral("--pdf、--trace か --printer で出力先を指定してください。");
     return r;
 }
 
@@ -250,7 +251,9 @@ int paperCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (const QString* problem = std::get_if<QString>(&parsed))
         return usageError(err, *problem);
     const PaperArgs& a = std::get<PaperArgs>(parsed);
-    const JobOutputs outputs{a.value(QStringLiteral("--pdf")), a.value(QStringLiteral("--trace"))};
+    JobOutputs outputs{a.value(QStringLiteral("--pdf")), a.value(QStringLiteral("--trace")), {}};
+    if (a.has(QStringLiteral("--printer")))
+        outputs.printer = a.value(QStringLiteral("--printer"));
     QStringList inputs;
     if (a.has(QStringLiteral("--words")))
         inputs.append(a.value(QStringLiteral("--words")));

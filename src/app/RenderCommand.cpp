@@ -54,7 +54,8 @@ std::variant<RenderRequest, QString> parse(const QStringList& args)
             r.options.answerKeys = true;
         } else if (a == QStringLiteral("--sheet") || a == QStringLiteral("--page") ||
                    a == QStringLiteral("--font") || a == QStringLiteral("--size") ||
-                   a == QStringLiteral("--pdf") || a == QStringLiteral("--trace")) {
+                   a == QStringLiteral("--pdf") || a == QStringLiteral("--trace") ||
+                   a == QStringLiteral("--printer")) {
             const auto v = value();
             if (!v)
                 return QStringLiteral("%1 には値が必要です。").arg(a);
@@ -80,6 +81,8 @@ std::variant<RenderRequest, QString> parse(const QStringList& args)
                     return QStringLiteral("--size は 1 から 200 のポイント数です: %1").arg(*v);
             } else if (a == QStringLiteral("--pdf")) {
                 r.outputs.pdf = *v;
+            } else if (a == QStringLiteral("--printer")) {
+                r.outputs.printer = *v;
             } else {
                 r.outputs.trace = *v;
             }
@@ -94,7 +97,7 @@ std::variant<RenderRequest, QString> parse(const QStringList& args)
     if (r.all && havePage)
         return QStringLiteral("--page と --all は一緒に使えません。");
     if (r.outputs.isEmpty())
-        return QStringLiteral("--pdf か --trace で出力先を指定してください。");
+        return QStringLiteral("--pdf、--trace か --printer で出力先を指定してください。");
     return r;
 }
 

@@ -61,9 +61,13 @@ int runDesktop(int argc, char* argv[])
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtDialogs);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    // The settings file and new problems live in the folder the program is started in.
-    kakitori::EditorEnvironment environment{QDir::current().filePath(QStringLiteral("FM3.ini")),
-                                            QDir::current()};
+    // The settings file and new problems live in the folder the program is started in. Started
+    // from the desktop's menu (or a file manager) it stands in the home folder; its files then go
+    // to ~/kakitori, where ./run keeps them too, not among the teacher's own files.
+    QDir work = QDir::current();
+    if (work == QDir::home() && QDir::home().mkpath(QStringLiteral("kakitori")))
+        work.setPath(QDir::home().filePath(QStringLiteral("kakitori")));
+    kakitori::EditorEnvironment environment{work.filePath(QStringLiteral("FM3.ini")), work};
     environment.faceInstalled = kakitori::isFamilyInstalled;
     environment.readings = &kakitori::MecabReadings::shared();
     kakitori::MainWindow window(environment);

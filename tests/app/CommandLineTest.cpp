@@ -52,6 +52,21 @@ TEST(CommandLine, OldVersionFileAndEscapes)
         << r.out.toStdString();
 }
 
+TEST(CommandLine, VersionAndHelp)
+{
+    const CommandRun version = runCommand({QStringLiteral("--version")});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("kakitori ")));
+    const CommandRun help = runCommand({QStringLiteral("--help")});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.err.isEmpty());
+    // Every subcommand is named, and where the guide is.
+    for (const char* name : {"pages", "page", "render", "paper", "kanji", "search", "convert",
+                             "join", "readings", "check", "--version"})
+        EXPECT_TRUE(help.out.contains(QStringLiteral("kakitori ") + QLatin1String(name))) << name;
+    EXPECT_TRUE(help.out.contains(QStringLiteral("使い方の説明: ")));
+}
+
 TEST(CommandLine, ErrorsAndUsage)
 {
     struct Case {
@@ -128,6 +143,13 @@ TEST(CommandLine, RenderRefusesWhatItCannotDo)
         {"page out of range",
          {QStringLiteral("--sheet"), QStringLiteral("writing"), QStringLiteral("--page"),
           QStringLiteral("9"), QStringLiteral("--trace"), QStringLiteral("-")},
+         kExitFailure},
+        {"printer without its name", {QStringLiteral("--sheet"), QStringLiteral("writing"),
+                                      QStringLiteral("--printer")},
+         kExitUsage},
+        {"a printer queue that does not exist",
+         {QStringLiteral("--sheet"), QStringLiteral("writing"), QStringLiteral("--printer"),
+          QStringLiteral("kakitori-no-such-queue")},
          kExitFailure},
     };
     for (const Case& c : cases) {
