@@ -29,27 +29,40 @@ kakitori_install_missing() {
       missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
+  echo "Installing ${#missing[@]} Debian packages (a few minutes on a fresh machine): ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   "${sudo[@]}" apt-get update -qq &&
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-# kakitori_build DIR [CMAKE OPTIONS...]: configures once, then builds incrementally.
+# kakitori_build DIR TARGET [CMAKE OPTIONS...]: configures once, then builds TARGET incrementally,
+# saying so only when there is something to build. Ninja's status is one line rewritten in place
+# on a terminal and a line for each step otherwise.
 kakitori_build() {
-  local dir=$1
-  shift
+  local dir=$1 target=$2
+  shift 2
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$KAKITORI_ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null || return 1
   fi
-  cmake --build "$dir"
+  if ninja -C "$dir" -n "$target" 2>/dev/null | grep -q '^ninja: no work to do'; then
+    return 0
+  fi
+  echo "Building kakitori in ${dir#"$KAKITORI_ROOT"/} (the first build takes a few minutes) …"
+  cmake --build "$dir" --target "$target"
 }
 
+# Everything, tests and benchmarks too, with warnings as errors: what ./test and CI build.
 kakitori_build_release() {
-  kakitori_build "$KAKITORI_ROOT/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAKITORI_WERROR=ON
+  kakitori_build "$KAKITORI_ROOT/build/release" all -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKAKITORI_WERROR=ON
+}
+
+# The program alone, for ./run: a newer compiler's new warning must not stop a teacher's build.
+kakitori_build_program() {
+  kakitori_build "$KAKITORI_ROOT/build/program" kakitori -DCMAKE_BUILD_TYPE=Release
 }
 
 # Qt reaches ibus by itself; a desktop that runs fcitx5 needs its Qt 6 front end for Japanese input.

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/OutputFiles.h"
+#include "app/TerminalProgress.h"
 #include "data/TextFile.h"
 #include "render/PaintTargets.h"
 #include "render/TraceSurface.h"
@@ -102,13 +103,20 @@ std::optional<QString> jobOutputRefusal(const JobOutputs& outputs, const QString
 int writeJobOutputs(const PrintJob& job, const JobOutputs& outputs, QTextStream& out,
                     QTextStream& err)
 {
+    TerminalProgress progress(err, QStringLiteral("印刷中"), QStringLiteral("頁"),
+                              TerminalProgress::standardErrorIsTerminal());
+    PrintJob shown = job;
+    shown.progress = [&progress](int done, int pages) {
+        progress.update(done, pages);
+        return true;
+    };
     bool ok = true;
     if (!outputs.pdf.isEmpty())
-        ok = writePdf(outputs.pdf, job, err) && ok;
+        ok = writePdf(outputs.pdf, shown, err) && ok;
     if (!outputs.trace.isEmpty())
-        ok = writeTraceFile(outputs.trace, job, out, err) && ok;
+        ok = writeTraceFile(outputs.trace, shown, out, err) && ok;
     if (outputs.printer)
-        ok = printToQueue(*outputs.printer, job, err) && ok;
+        ok = printToQueue(*outputs.printer, shown, err) && ok;
     return ok ? 0 : kExitFailure;
 }
 

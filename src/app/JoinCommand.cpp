@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/OutputFiles.h"
+#include "app/TerminalProgress.h"
 #include "tools/FileJoin.h"
 
 #include <QFileInfo>
@@ -48,8 +49,12 @@ int joinCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     }
 
     QList<TextLine> lines;
-    for (const QString& path : paths) {
+    TerminalProgress progress(err, QStringLiteral("結合中"), QStringLiteral("ファイル"),
+                              TerminalProgress::standardErrorIsTerminal());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString& path = paths[i];
         const JoinRead read = appendProblemFile(lines, path);
+        progress.update(int(i + 1), int(paths.size()));
         if (!read.ok()) {
             err << read.error << '\n';
             return kExitFailure;

@@ -14,8 +14,9 @@
 
 namespace {
 
-// A subcommand says what went wrong in its own words on standard error; Qt's notes about the
-// session it runs in (no runtime folder, no display) are no concern of a script that calls it.
+// The program says what went wrong in its own words (on standard error, or in a message box);
+// Qt's notes about the session it runs in (no runtime folder, a platform plugin's limits) are no
+// concern of a teacher or of a script that calls a subcommand.
 void keepOnlyFatalQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg || type == QtCriticalMsg)
@@ -54,6 +55,7 @@ int runDesktop(int argc, char* argv[])
         if (const auto refusal = kakitori::desktopStartRefusal(args, hasDisplay(), err))
             return *refusal;
     }
+    qInstallMessageHandler(keepOnlyFatalQtMessages);
     QApplication app(argc, argv);
     // The platform's dialogs (file, print) speak Japanese like the rest of the tool.
     QTranslator qtDialogs;
