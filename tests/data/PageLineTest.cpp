@@ -2,22 +2,11 @@
 #include "data/PageRecord.h"
 #include "data/ProblemFile.h"
 
+#include "TestRows.h"
+
 #include <gtest/gtest.h>
 
 using namespace kakitori;
-
-namespace {
-
-Row row(std::initializer_list<const char*> fields)
-{
-    Row r;
-    int i = 0;
-    for (const char* f : fields)
-        r.fields[i++] = QString::fromUtf8(f);
-    return r;
-}
-
-} // namespace
 
 TEST(PageLine, SampleLineSplitsIntoItsRowsAndFont)
 {
@@ -26,10 +15,10 @@ TEST(PageLine, SampleLineSplitsIntoItsRowsAndFont)
     EXPECT_EQ(page.heading, QStringLiteral("サンプル"));
     EXPECT_EQ(page.font, QStringLiteral("@ＤＦＧ教科書体W4"));
     EXPECT_EQ(page.rows[0],
-              row({"むこうの", "筆丸", "ふでまる", "さん", "採用", "さいよう", "いただき"}));
-    EXPECT_EQ(page.rows[1], row({"ありがとう", "御", "ご", "ざいます"}));
-    EXPECT_EQ(page.rows[2], row({"", "試", "ため", "しに", "印字", "いんじ", "もしくは"}));
-    EXPECT_EQ(page.rows[3], row({"ファイルの", "保存", "ほぞん", "をお試しください"}));
+              rowOf({"むこうの", "筆丸", "ふでまる", "さん", "採用", "さいよう", "いただき"}));
+    EXPECT_EQ(page.rows[1], rowOf({"ありがとう", "御", "ご", "ざいます"}));
+    EXPECT_EQ(page.rows[2], rowOf({"", "試", "ため", "しに", "印字", "いんじ", "もしくは"}));
+    EXPECT_EQ(page.rows[3], rowOf({"ファイルの", "保存", "ほぞん", "をお試しください"}));
     for (int i = 4; i < kRowsPerPage; ++i)
         EXPECT_TRUE(page.rows[i].isEmpty()) << "row " << i + 1;
     EXPECT_EQ(joinPageLine(page), kSampleLine);
@@ -127,11 +116,11 @@ TEST(PageLine, ShortLinesFillKindByKindAndStopAtTheFirstMissingField)
 
 TEST(PageLine, RowEmptinessIgnoresReadings)
 {
-    EXPECT_TRUE(row({"", "", "よみ", "", "", "よみ", ""}).isEmpty());
-    EXPECT_FALSE(row({"", "", "", "", "", "", "。"}).isEmpty());
-    EXPECT_TRUE(row({"", "", "", "", "", "", "。"}).hasSecondPart());
-    EXPECT_TRUE(row({"", "", "", "", "", "よみ", ""}).hasSecondPart());
-    EXPECT_FALSE(row({"あ", "字", "じ", "い"}).hasSecondPart());
+    EXPECT_TRUE(rowOf({"", "", "よみ", "", "", "よみ", ""}).isEmpty());
+    EXPECT_FALSE(rowOf({"", "", "", "", "", "", "。"}).isEmpty());
+    EXPECT_TRUE(rowOf({"", "", "", "", "", "", "。"}).hasSecondPart());
+    EXPECT_TRUE(rowOf({"", "", "", "", "", "よみ", ""}).hasSecondPart());
+    EXPECT_FALSE(rowOf({"あ", "字", "じ", "い"}).hasSecondPart());
 }
 
 TEST(PageLine, FontFieldIsNeverWrittenEmpty)

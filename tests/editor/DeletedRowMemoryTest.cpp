@@ -1,21 +1,12 @@
 #include "editor/DeletedRowMemory.h"
 
+#include "TestRows.h"
+
 #include <gtest/gtest.h>
 
 using namespace kakitori;
 
 namespace {
-
-// A row from its seven fields: lead, first word, first reading, middle, second word, second
-// reading, tail.
-Row rowOf(std::initializer_list<const char*> fields)
-{
-    Row row;
-    int f = 0;
-    for (const char* text : fields)
-        row.fields[f++] = QString::fromUtf8(text);
-    return row;
-}
 
 const QString kCrLf = QStringLiteral("\r\n");
 

@@ -2,6 +2,8 @@
 #include "kanji/MecabReadings.h"
 #include "kanji/Readings.h"
 
+#include "TestRows.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -23,14 +25,6 @@ public:
     }
 };
 
-Row rowOf(std::initializer_list<const char16_t*> fields)
-{
-    Row row;
-    int i = 0;
-    for (const char16_t* f : fields)
-        row.fields[i++] = QString::fromUtf16(f);
-    return row;
-}
 
 } // namespace
 
@@ -40,7 +34,7 @@ TEST(ProposedReadings, WordsAreReadInTheirWholeSentence)
     // "今日は遠足の日です。" with 今日 at 0 and 遠足 at 3.
     source.answers[{QStringLiteral("今日は遠足の日です。"), 0, 2}] = QStringLiteral("きょう");
     source.answers[{QStringLiteral("今日は遠足の日です。"), 3, 2}] = QStringLiteral("えんそく");
-    const Row row = rowOf({u"", u"今日", u"", u"は", u"遠足", u"", u"の日です。"});
+    const Row row = rowOf({"", "今日", "", "は", "遠足", "", "の日です。"});
     EXPECT_EQ(proposedReading(row, RowField::FirstWord, source), QStringLiteral("きょう"));
     EXPECT_EQ(proposedReading(row, RowField::SecondWord, source), QStringLiteral("えんそく"));
 }
@@ -48,11 +42,11 @@ TEST(ProposedReadings, WordsAreReadInTheirWholeSentence)
 TEST(ProposedReadings, OnlyWordsWithKanjiAndNoReadingAreProposedFor)
 {
     Page page;
-    page.rows[0] = rowOf({u"", u"えんぴつ", u"", u"を", u"", u"", u"かう。"}); // kana only
-    page.rows[1] = rowOf({u"", u"花", u"はな", u"", u"", u"", u"がさく。"});     // has a reading
-    page.rows[2] = rowOf({u"あかい", u"花", u"", u"と", u"空", u"", u""});       // both missing
-    page.rows[3] = rowOf({u"", u"", u"", u"", u"", u"", u"雨がふる。"}); // kanji in plain text only
-    page.rows[4] = rowOf({u"", u"々", u"", u"", u"", u"", u""}); // no kanji a grade teaches
+    page.rows[0] = rowOf({"", "えんぴつ", "", "を", "", "", "かう。"}); // kana only
+    page.rows[1] = rowOf({"", "花", "はな", "", "", "", "がさく。"});     // has a reading
+    page.rows[2] = rowOf({"あかい", "花", "", "と", "空", "", ""});       // both missing
+    page.rows[3] = rowOf({"", "", "", "", "", "", "雨がふる。"}); // kanji in plain text only
+    page.rows[4] = rowOf({"", "々", "", "", "", "", ""}); // no kanji a grade teaches
     const QList<MissingReading> missing = missingReadings(page);
     ASSERT_EQ(missing.size(), 2);
     EXPECT_EQ(missing[0].row, 3);
