@@ -1,22 +1,15 @@
 #include "ui/MainWindow.h"
 
-#include "ui/ButtonHelpWindow.h"
 #include "ui/CellLabel.h"
-#include "ui/DataHelpWindow.h"
 #include "ui/DeletedRowMemoryView.h"
-#include "ui/FileJoinWindow.h"
 #include "ui/EditBox.h"
 #include "ui/KanjiPanelView.h"
-#include "ui/ManuscriptPaperWindow.h"
-#include "ui/PasswordWindow.h"
+#include "ui/PageListView.h"
 #include "ui/Pictures.h"
-#include "ui/PourInWindow.h"
-#include "ui/PrintOptionWindows.h"
 #include "ui/PrinterService.h"
-#include "ui/RawDataEditorWindow.h"
 #include "ui/RowGridView.h"
-#include "ui/RuledPaperWindow.h"
 #include "ui/ScreenGeometry.h"
+#include "ui/ToolWindows.h"
 #include "ui/TutorialControls.h"
 #include "ui/UserGuide.h"
 
@@ -25,16 +18,11 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-
-#include <algorithm>
 
 namespace kakitori {
 
@@ -54,19 +42,6 @@ constexpr MenuEntry kTickable[] = {
     MenuEntry::NoPassReading,   MenuEntry::Limit15,        MenuEntry::Limit10,
     MenuEntry::Limit17,         MenuEntry::SampleDisplay,  MenuEntry::StrokeOrder,
 };
-
-QColor pageListColour(PageListColour colour)
-{
-    switch (colour) {
-    case PageListColour::White:
-        return Qt::white;
-    case PageListColour::Yellow:
-        return screenColour(colours::kYellow);
-    case PageListColour::Green:
-        return screenColour(colours::kBatchGreen);
-    }
-    return Qt::white;
-}
 
 } // namespace
 
@@ -98,6 +73,7 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
     buildMenus();
     buildToolbar(m_canvas);
     buildControls(m_canvas);
+    m_pageList = new PageListView(*m_editor, m_canvas);
     m_grid = new RowGridView(*m_editor, m_canvas);
     m_kanjiPanel = new KanjiPanelView(*m_editor, m_canvas);
     m_tutorial = new TutorialControls(*m_editor, m_canvas);
@@ -113,27 +89,10 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
     connect(m_editor.get(), &Editor::quitRequested, this, &QWidget::close);
     connect(m_editor.get(), &Editor::notice, this,
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
-    connect(m_editor.get(), &Editor::colourWindowRequested, this, &MainWindow::showColourWindow);
-    connect(m_editor.get(), &Editor::kanaWindowRequested, this, &MainWindow::showKanaWindow);
-    connect(m_editor.get(), &Editor::publisherWindowRequested, this,
-            &MainWindow::showPublisherWindow);
-    connect(m_editor.get(), &Editor::publisherWindowCloseRequested, this, [this] {
-        if (m_publisherWindow)
-            m_publisherWindow->close();
-    });
-    connect(m_editor.get(), &Editor::paperWindowsRequested, this, &MainWindow::showPaperWindows);
-    connect(m_editor.get(), &Editor::pourInWindowRequested, this, &MainWindow::showPourInWindow);
-    connect(m_editor.get(), &Editor::buttonHelpRequested, this, &MainWindow::showButtonHelp);
-    connect(m_editor.get(), &Editor::dataHelpRequested, this, &MainWindow::showDataHelp);
     connect(m_editor.get(), &Editor::userGuideRequested, this,
             [this] { openUserGuide(*m_dialogs); });
-    connect(m_editor.get(), &Editor::passwordWindowRequested, this,
-            &MainWindow::showPasswordWindow);
-    // Once the password window has closed, so the tool comes up in front.
-    connect(m_editor.get(), &Editor::rawEditorRequested, this, &MainWindow::showRawDataEditor,
-            Qt::QueuedConnection);
-    connect(m_editor.get(), &Editor::joinToolRequested, this, &MainWindow::showFileJoinWindow,
-            Qt::QueuedConnection);
+    m_windows = new ToolWindows(*m_editor, *m_dialogs, *this, *m_toolbar,
+                                [this](Command command) { return m_toolActions.at(command); });
     m_editor->startUp();
 }
 
@@ -141,12 +100,17 @@ MainWindow::~MainWindow() = default;
 
 ButtonHelpWindow* MainWindow::buttonHelpWindow() const
 {
-    return m_buttonHelp;
+    return m_windows->buttonHelp();
 }
 
 DataHelpWindow* MainWindow::dataHelpWindow() const
 {
-    return m_dataHelp;
+    return m_windows->dataHelp();
+}
+
+QComboBox* MainWindow::pageList() const
+{
+    return m_pageList->comboBox();
 }
 
 void MainWindow::buildMenus()
@@ -247,17 +211,6 @@ void MainWindow::buildControls(QWidget* canvas)
     setPaletteColour(m_tracingIndicator, QPalette::WindowText, QColor(0x00, 0xFF, 0xFF));
     m_tracingIndicator->setGeometry(pxRect(4200, 720, 1875, 300));
 
-    m_pageList = new QComboBox(canvas);
-    m_pageList->setEditable(true);
-    m_pageList->setInsertPolicy(QComboBox::NoInsert);
-    m_pageList->setGeometry(pxRect(6240, 720, 1815, 300));
-    m_pageList->setToolTip(QStringLiteral("見出しの選択"));
-    connect(m_pageList, &QComboBox::activated, m_editor.get(), &Editor::choosePage);
-    connect(m_pageList->lineEdit(), &QLineEdit::textEdited, m_editor.get(),
-            &Editor::setPageListText);
-    connect(m_pageList->lineEdit(), &QLineEdit::returnPressed, m_editor.get(),
-            &Editor::pageListEnter);
-
     m_registration = new QPushButton(canvas);
     m_registration->setGeometry(pxRect(8160, 720, 1215, 300));
     connect(m_registration, &QPushButton::clicked, m_editor.get(), &Editor::registerHeading);
@@ -340,8 +293,7 @@ void MainWindow::sync()
     m_watermark->setVisible(s.watermarkVisible);
     m_tracingIndicator->setText(s.tracingIndicator);
     m_tracingIndicator->setVisible(s.tracingIndicatorVisible);
-    if (m_kanaWindow)
-        m_kanaWindow->sync();
+    m_windows->sync();
     m_headingLabel->setText(s.headingLabel);
     m_headingLabel->adjustSize();
     m_headingLabel->move(px(240), px(720));
@@ -350,46 +302,7 @@ void MainWindow::sync()
     m_editingIndicator->move(m_headingLabel->x() + m_headingLabel->width(), px(720));
     m_editingIndicator->setVisible(s.pageEditorShown && s.editingIndicatorVisible);
 
-    {
-        const QSignalBlocker block(m_pageList);
-        if (m_pageList->count() != s.pageListEntries.size() || [&] {
-                for (int i = 0; i < m_pageList->count(); ++i)
-                    if (m_pageList->itemText(i) != s.pageListEntries[i])
-                        return true;
-                return false;
-            }()) {
-            m_pageList->clear();
-            m_pageList->addItems(s.pageListEntries);
-        }
-        // Pages that hold kanji the pupils have not learned, without a reading, carry a red mark.
-        static const QIcon untaughtMark = [] {
-            QPixmap dot(12, 12);
-            dot.fill(Qt::transparent);
-            QPainter painter(&dot);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setBrush(QColor(0xD0, 0x20, 0x20));
-            painter.setPen(Qt::NoPen);
-            painter.drawEllipse(2, 2, 8, 8);
-            return QIcon(dot);
-        }();
-        for (int i = 0; i < m_pageList->count(); ++i) {
-            const bool marked = i < s.untaughtPages.size() && s.untaughtPages[i];
-            m_pageList->setItemIcon(i, marked ? untaughtMark : QIcon());
-            m_pageList->setItemData(
-                i, marked ? QStringLiteral("まだ習わない漢字がふりがななしで入っています")
-                          : QString(),
-                Qt::ToolTipRole);
-        }
-        // The entry shown is the current one, so its mark is the one beside the text.
-        if (const int current = int(s.pageListEntries.indexOf(s.pageListText));
-            m_pageList->currentIndex() != current)
-            m_pageList->setCurrentIndex(current);
-        if (m_pageList->currentText() != s.pageListText)
-            m_pageList->setEditText(s.pageListText);
-        m_pageList->setEnabled(s.pageListEnabled);
-        setPaletteColour(m_pageList, QPalette::Base, pageListColour(s.pageListColour));
-        setPaletteColour(m_pageList->lineEdit(), QPalette::Base, pageListColour(s.pageListColour));
-    }
+    m_pageList->sync(s);
     m_registration->setEnabled(s.registrationEnabled);
     m_registration->setText(s.registrationCaption);
 
@@ -407,7 +320,8 @@ void MainWindow::sync()
     const bool editor = s.pageEditorShown;
     if (!editor)
         m_grid->hideAll();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_editBox, m_headingLabel, m_pageList})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_editBox, m_headingLabel, m_pageList->comboBox()})
         w->setVisible(editor);
     m_registration->setVisible(editor && s.registrationVisible);
 
@@ -429,172 +343,7 @@ void MainWindow::focus(FocusTarget target)
     if (target == FocusTarget::EditBox)
         m_editBox->setFocus();
     else
-        m_pageList->setFocus();
-}
-
-void MainWindow::showColourWindow()
-{
-    auto* window = new ColourWindow(*m_editor, this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-}
-
-void MainWindow::showKanaWindow()
-{
-    if (!m_kanaWindow) {
-        m_kanaWindow = new KanaPositionWindow(*m_editor, this);
-        m_kanaWindow->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_kanaWindow->sync();
-    m_kanaWindow->show();
-    m_kanaWindow->raise();
-}
-
-void MainWindow::showPublisherWindow()
-{
-    if (!m_publisherWindow) {
-        m_publisherWindow = new PublisherWindow(*m_editor, this);
-        m_publisherWindow->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_publisherWindow->show();
-    m_publisherWindow->raise();
-}
-
-// The two paper windows open and close together where asked: closing either closes the other,
-// and the manuscript window writes its settings as it closes.
-void MainWindow::showPaperWindows(bool manuscript, bool ruled)
-{
-    const auto raise = [](QWidget* window) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    };
-    if (manuscript) {
-        if (!m_manuscriptWindow) {
-            m_editor->openManuscriptPaper();
-            m_manuscriptWindow = new ManuscriptPaperWindow(m_editor->manuscriptPaper(), this);
-            m_manuscriptWindow->setAttribute(Qt::WA_DeleteOnClose);
-            connect(m_manuscriptWindow, &ManuscriptPaperWindow::printRequested, this,
-                    [this](PaperButton button) {
-                        const bool printed = m_editor->printManuscriptPaper(button);
-                        if (m_manuscriptWindow)
-                            m_manuscriptWindow->printFinished(button, !printed);
-                    });
-            connect(m_manuscriptWindow, &ManuscriptPaperWindow::closed, this, [this] {
-                m_manuscriptWindow = nullptr;
-                m_editor->manuscriptPaperClosed();
-                if (m_ruledWindow)
-                    m_ruledWindow->close();
-            });
-            // Beside the main window, so the page stays in view while paper is printed.
-            m_manuscriptWindow->move(frameGeometry().topRight() + QPoint(8, 0));
-        }
-        raise(m_manuscriptWindow);
-    }
-    if (ruled) {
-        if (!m_ruledWindow) {
-            m_ruledWindow = new RuledPaperWindow(m_editor->ruledPaper(), this);
-            m_ruledWindow->setAttribute(Qt::WA_DeleteOnClose);
-            connect(m_ruledWindow, &RuledPaperWindow::printRequested, this,
-                    [this] { m_editor->printRuledPaper(); });
-            connect(m_ruledWindow, &RuledPaperWindow::closed, this, [this] {
-                m_ruledWindow = nullptr;
-                if (m_manuscriptWindow)
-                    m_manuscriptWindow->close();
-            });
-            const QPoint below = m_manuscriptWindow
-                                     ? m_manuscriptWindow->frameGeometry().bottomLeft()
-                                     : frameGeometry().topRight();
-            m_ruledWindow->move(below + QPoint(m_manuscriptWindow ? 0 : 8, 8));
-        }
-        raise(m_ruledWindow);
-    }
-}
-
-// Beside the main window, as the paper windows: the rows it pours into stay in view. Its text
-// lives in the editor, so a window opened again shows what the teacher left in it.
-void MainWindow::showPourInWindow()
-{
-    if (!m_pourInWindow) {
-        m_pourInWindow = new PourInWindow(m_editor->pourIn(), this);
-        m_pourInWindow->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_pourInWindow, &PourInWindow::pourRequested, m_editor.get(), &Editor::pourText);
-        connect(m_pourInWindow, &PourInWindow::eraseBodyRequested, m_editor.get(),
-                &Editor::eraseBody);
-        m_pourInWindow->move(frameGeometry().topRight() + QPoint(8, 0));
-    }
-    m_pourInWindow->show();
-    m_pourInWindow->raise();
-    m_pourInWindow->activateWindow();
-}
-
-// Each help window opens once and comes to the front when asked again.
-void MainWindow::showButtonHelp()
-{
-    if (!m_buttonHelp) {
-        m_buttonHelp = new ButtonHelpWindow(
-            *m_toolbar, [this](Command command) { return m_toolActions.at(command); }, this);
-        m_buttonHelp->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_buttonHelp, &ButtonHelpWindow::dataHelpRequested, this,
-                &MainWindow::showDataHelp);
-        // Centred on the main window, but never past the screen's edge (it is the taller one).
-        const QRect screen = this->screen()->availableGeometry();
-        const QPoint centred = frameGeometry().center() - m_buttonHelp->rect().center();
-        m_buttonHelp->move(
-            std::clamp(centred.x(), screen.left(),
-                       std::max(screen.left(), screen.right() - m_buttonHelp->width())),
-            std::clamp(centred.y(), screen.top(),
-                       std::max(screen.top(), screen.bottom() - m_buttonHelp->height())));
-    }
-    m_buttonHelp->show();
-    m_buttonHelp->raise();
-    m_buttonHelp->activateWindow();
-}
-
-void MainWindow::showDataHelp()
-{
-    if (!m_dataHelp) {
-        m_dataHelp = new DataHelpWindow(this);
-        m_dataHelp->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_dataHelp, &DataHelpWindow::buttonHelpRequested, this,
-                &MainWindow::showButtonHelp);
-        m_dataHelp->move(pos() + QPoint(px(870), px(1050)));
-    }
-    m_dataHelp->show();
-    m_dataHelp->raise();
-    m_dataHelp->activateWindow();
-}
-
-void MainWindow::showPasswordWindow()
-{
-    auto* window = new PasswordWindow(*m_editor, this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->open();
-}
-
-void MainWindow::showRawDataEditor()
-{
-    if (!m_rawEditorWindow) {
-        m_editor->openRawDataEditor();
-        m_rawEditorWindow = new RawDataEditorWindow(m_editor->rawDataEditor(), *m_dialogs, this);
-        m_rawEditorWindow->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_rawEditorWindow, &RawDataEditorWindow::saved, m_editor.get(),
-                &Editor::rawDataEditorSaved);
-    }
-    m_rawEditorWindow->show();
-    m_rawEditorWindow->raise();
-    m_rawEditorWindow->activateWindow();
-}
-
-void MainWindow::showFileJoinWindow()
-{
-    if (!m_fileJoinWindow) {
-        m_fileJoinWindow = new FileJoinWindow(m_editor->fileJoin(), *m_dialogs, this);
-        m_fileJoinWindow->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_fileJoinWindow->show();
-    m_fileJoinWindow->raise();
-    m_fileJoinWindow->activateWindow();
+        m_pageList->comboBox()->setFocus();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -603,8 +352,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (m_manuscriptWindow) // its settings are written as it closes
-        m_manuscriptWindow->close();
+    m_windows->closeManuscriptPaper();
     m_editor->windowClosing();
     event->accept();
 }

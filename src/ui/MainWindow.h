@@ -4,7 +4,6 @@
 #include "ui/WidgetDialogs.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <map>
@@ -24,17 +23,12 @@ class ButtonHelpWindow;
 class CellLabel;
 class DataHelpWindow;
 class DeletedRowMemoryView;
-class FileJoinWindow;
 class EditBox;
-class KanaPositionWindow;
 class KanjiPanelView;
-class ManuscriptPaperWindow;
-class PourInWindow;
-class PublisherWindow;
-class RawDataEditorWindow;
+class PageListView;
 class PrinterService;
 class RowGridView;
-class RuledPaperWindow;
+class ToolWindows;
 class TutorialControls;
 
 // The main window: shows the editor's state and forwards every user event to it.
@@ -55,7 +49,7 @@ public:
     KanjiPanelView& kanjiPanel() const { return *m_kanjiPanel; }
     DeletedRowMemoryView& deletedRows() const { return *m_deletedRows; }
     EditBox* editBox() const { return m_editBox; }
-    QComboBox* pageList() const { return m_pageList; }
+    QComboBox* pageList() const;
     TutorialControls& tutorialControls() const { return *m_tutorial; }
     ButtonHelpWindow* buttonHelpWindow() const;
     DataHelpWindow* dataHelpWindow() const;
@@ -70,20 +64,10 @@ private:
     void buildControls(QWidget* canvas);
     void sync();
     void focus(FocusTarget target);
-    void showColourWindow();
-    void showKanaWindow();
-    void showPublisherWindow();
-    void showPaperWindows(bool manuscript, bool ruled);
-    void showPourInWindow();
-
-    // The tutorial's controls and the help windows (the help menu).
-    void showButtonHelp();
-    void showDataHelp();
 
     std::unique_ptr<WidgetDialogs> m_ownDialogs;
     std::unique_ptr<Editor> m_editor;
     std::unique_ptr<PrinterService> m_ownPrinting;
-    QPointer<KanaPositionWindow> m_kanaWindow;
     QWidget* m_canvas = nullptr;
     QToolBar* m_toolbar = nullptr;
     std::map<Command, QAction*> m_toolActions;
@@ -92,11 +76,8 @@ private:
     RowGridView* m_grid = nullptr;
     KanjiPanelView* m_kanjiPanel = nullptr;
     DeletedRowMemoryView* m_deletedRows = nullptr;
-    QPointer<PublisherWindow> m_publisherWindow;
-    QPointer<ManuscriptPaperWindow> m_manuscriptWindow;
-    QPointer<RuledPaperWindow> m_ruledWindow;
-    QPointer<PourInWindow> m_pourInWindow;
-    QComboBox* m_pageList = nullptr;
+    PageListView* m_pageList = nullptr;
+    ToolWindows* m_windows = nullptr;
     QLabel* m_headingLabel = nullptr;
     QLabel* m_editingIndicator = nullptr;
     CellLabel* m_tracingIndicator = nullptr;
@@ -110,15 +91,6 @@ private:
     QTimer* m_blink = nullptr;
     EditorDialogs* m_dialogs = nullptr;
     TutorialControls* m_tutorial = nullptr;
-    QPointer<ButtonHelpWindow> m_buttonHelp;
-    QPointer<DataHelpWindow> m_dataHelp;
-
-    // The administrator gate and the raw data editor.
-    void showPasswordWindow();
-    void showRawDataEditor();
-    void showFileJoinWindow();
-    QPointer<RawDataEditorWindow> m_rawEditorWindow;
-    QPointer<FileJoinWindow> m_fileJoinWindow;
 };
 
 } // namespace kakitori
