@@ -7,21 +7,6 @@
 
 namespace kakitori {
 
-namespace {
-
-QString fieldName(RowField field)
-{
-    switch (field) {
-    case RowField::Lead: return QStringLiteral("lead");
-    case RowField::FirstWord: return QStringLiteral("word1");
-    case RowField::Middle: return QStringLiteral("middle");
-    case RowField::SecondWord: return QStringLiteral("word2");
-    default: return QStringLiteral("tail");
-    }
-}
-
-} // namespace
-
 int checkCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QString file;
@@ -60,7 +45,7 @@ int checkCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             if (!k.printsBare)
                 continue;
             found = true;
-            out << index << '\t' << k.row << '\t' << fieldName(k.field) << '\t' << k.kanji << '\t'
+            out << index << '\t' << k.row << '\t' << rowFieldName(k.field) << '\t' << k.kanji << '\t'
                 << k.grade << '\n';
         }
     }

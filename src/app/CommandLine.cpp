@@ -161,6 +161,15 @@ bool isSubcommand(const QString& name)
     return commands().contains(name);
 }
 
+QString rowFieldName(RowField field)
+{
+    static const std::array<QString, kRowFieldCount> names = {
+        QStringLiteral("lead"),   QStringLiteral("word1"), QStringLiteral("reading1"),
+        QStringLiteral("middle"), QStringLiteral("word2"), QStringLiteral("reading2"),
+        QStringLiteral("tail")};
+    return names[static_cast<int>(field)];
+}
+
 QString versionText()
 {
     return QStringLiteral("kakitori " KAKITORI_VERSION);

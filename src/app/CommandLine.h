@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Page.h"
 #include "data/ProblemFile.h"
 
 #include <QStringList>
@@ -23,6 +24,10 @@ std::optional<int> desktopStartRefusal(const QStringList& args, bool hasDisplay,
 
 // True when name is one of the subcommands.
 bool isSubcommand(const QString& name);
+
+// The name scripts read for a field of a row: lead, word1, reading1, middle, word2, reading2,
+// tail.
+QString rowFieldName(RowField field);
 
 // "kakitori" and the version, as --version prints it.
 QString versionText();

@@ -46,10 +46,6 @@ std::variant<ReadingsArgs, QString> parseArgs(const QStringList& args)
     return r;
 }
 
-QString fieldName(RowField word)
-{
-    return word == RowField::FirstWord ? QStringLiteral("word1") : QStringLiteral("word2");
-}
 
 } // namespace
 
@@ -85,7 +81,7 @@ int readingsCommand(const QStringList& args, QTextStream& out, QTextStream& err,
         bool filled = false;
         for (const ProposedReading& p : proposeMissingReadings(page, source)) {
             Row& row = page.rows[p.at.row - 1];
-            out << index << '\t' << p.at.row << '\t' << fieldName(p.at.word) << '\t'
+            out << index << '\t' << p.at.row << '\t' << rowFieldName(p.at.word) << '\t'
                 << row[p.at.word] << '\t' << p.reading << '\n';
             if (!p.reading.isEmpty()) {
                 row[readingFieldOf(p.at.word)] = p.reading;

@@ -13,6 +13,16 @@ enum class RowField { Lead, FirstWord, FirstReading, Middle, SecondWord, SecondR
 constexpr int kRowFieldCount = 7;
 constexpr int kRowsPerPage = 10;
 
+// The fields the sentence reads, in order; the readings stand beside their words.
+inline constexpr std::array kSentenceFields = {
+    RowField::Lead, RowField::FirstWord, RowField::Middle, RowField::SecondWord, RowField::Tail};
+
+// The reading cell that belongs to a word cell.
+constexpr RowField readingFieldOf(RowField word)
+{
+    return word == RowField::SecondWord ? RowField::SecondReading : RowField::FirstReading;
+}
+
 struct Row {
     std::array<QString, kRowFieldCount> fields;
 

@@ -31,16 +31,21 @@ QString stemOf(const QString& path)
 
 } // namespace
 
+QString numbersInMessage(const QList<qsizetype>& indexes, const QString& unit)
+{
+    constexpr int kListed = 10; // listed before the rest are counted
+    QStringList shown;
+    for (qsizetype i = 0; i < indexes.size() && i < kListed; ++i)
+        shown.append(QString::number(indexes[i] + 1));
+    QString text = shown.join(QStringLiteral("、")) + unit + u'目';
+    if (indexes.size() > kListed)
+        text += QStringLiteral("ほか%1").arg(indexes.size() - kListed) + unit;
+    return text;
+}
+
 QString lineNumbers(const QList<qsizetype>& lines)
 {
-    constexpr int kListedLines = 10; // listed before the rest are counted
-    QStringList shown;
-    for (qsizetype i = 0; i < lines.size() && i < kListedLines; ++i)
-        shown.append(QString::number(lines[i] + 1));
-    QString text = shown.join(QStringLiteral("、")) + QStringLiteral("行目");
-    if (lines.size() > kListedLines)
-        text += QStringLiteral("ほか%1行").arg(lines.size() - kListedLines);
-    return text;
+    return numbersInMessage(lines, QStringLiteral("行"));
 }
 
 const QString kSampleLine = QStringLiteral(

@@ -68,8 +68,10 @@ struct ProblemSave {
 // old file as it was.
 ProblemSave saveProblemFile(const QString& path, const QList<TextLine>& lines);
 
-// Line numbers (0-based in, 1-based out) as a message names them: "3、7行目", the first ten and
-// then how many more.
+// Numbers (0-based in, 1-based out) as a message names them: "3、7頁目" for the unit "頁", the
+// first ten and then how many more ("ほか5頁").
+QString numbersInMessage(const QList<qsizetype>& indexes, const QString& unit);
+// The same for lines: "3、7行目".
 QString lineNumbers(const QList<qsizetype>& lines);
 
 } // namespace kakitori

@@ -341,10 +341,6 @@ private:
 
     // Readings proposed where the input method gave none, ふりがな自動入力, and the check for
     // kanji the pupils have not learned yet (EditorReadings.cpp).
-public:
-    const KanjiCheckModel& kanjiCheck() const { return m_kanjiCheck; }
-
-private:
     // False, saying why once a run, when no reading can be proposed.
     bool readingsAvailable();
     // A word cell changed and the input method gave no reading: its reading cell gets the

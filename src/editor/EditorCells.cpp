@@ -6,15 +6,6 @@
 
 namespace kakitori {
 
-namespace {
-
-RowField readingOf(RowField word)
-{
-    return word == RowField::FirstWord ? RowField::FirstReading : RowField::SecondReading;
-}
-
-} // namespace
-
 void Editor::moveCursor(CellPosition to)
 {
     m_grid.moveCursor(to);
@@ -88,7 +79,7 @@ void Editor::editBoxEdited(const QString& text)
     setCell(at.row, at.kind, text);
     if (isWordCell(at.kind) && m_grid.wordChanged()) {
         if (text.isEmpty() || !m_grid.reading().isEmpty() || !m_env.readings)
-            setCell(at.row, readingOf(at.kind), text.isEmpty() ? QString() : m_grid.reading());
+            setCell(at.row, readingFieldOf(at.kind), text.isEmpty() ? QString() : m_grid.reading());
         else
             proposeReadingFor(at.row, at.kind);
     }

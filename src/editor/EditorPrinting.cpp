@@ -87,9 +87,10 @@ bool Editor::printThroughDialogs(const PrintJob& job, PrinterDialog dialog)
 
 void Editor::printCommand(SheetKind kind, Origin origin)
 {
-    if (!confirmUntaughtBeforePrint(printJob(kind, origin).batch))
+    const PrintJob job = printJob(kind, origin);
+    if (!confirmUntaughtBeforePrint(job.batch))
         return;
-    const bool printed = printThroughDialogs(printJob(kind, origin), PrinterDialog::AsTheOptionsSay);
+    const bool printed = printThroughDialogs(job, PrinterDialog::AsTheOptionsSay);
     // An export takes the pages the batch mark says at the time.
     m_lastJob = [this, kind, origin] { return printJob(kind, origin); };
     if (printed)

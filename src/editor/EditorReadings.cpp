@@ -2,24 +2,10 @@
 // the pupils have not learned yet (対象学年, 印刷前に確認).
 #include "editor/Editor.h"
 
+#include "data/ProblemFile.h"
 #include "kanji/Readings.h"
 
 namespace kakitori {
-
-namespace {
-
-QString pageNumbers(const QList<int>& indexes)
-{
-    QStringList shown;
-    for (int i : indexes.mid(0, 10))
-        shown.append(QString::number(i + 1));
-    QString text = shown.join(QStringLiteral("、")) + QStringLiteral("頁目");
-    if (indexes.size() > 10)
-        text += QStringLiteral("ほか%1頁").arg(indexes.size() - 10);
-    return text;
-}
-
-} // namespace
 
 bool Editor::readingsAvailable()
 {
@@ -41,9 +27,9 @@ bool Editor::readingsAvailable()
 void Editor::proposeReadingFor(int row, RowField word)
 {
     const RowField reading = readingFieldOf(word);
-    const QString proposal = readingsAvailable()
-                                 ? proposedReading(m_grid.cells().rows[row - 1], word, *m_env.readings)
-                                 : QString();
+    const QString proposal =
+        readingsAvailable() ? proposedReading(m_grid.cells().rows[row - 1], word, *m_env.readings)
+                            : QString();
     setCell(row, reading, proposal);
     if (proposal.isEmpty())
         return;
@@ -57,12 +43,11 @@ void Editor::fillReadingsCommand()
         return;
     const bool pageShown = m_pages.pageShown();
     const bool everyPage =
-        !pageShown ||
-        (m_problem.pageCount() > 1 &&
-         m_dialogs.ask(QStringLiteral("ふりがな自動入力"),
-                       QStringLiteral("すべての頁の空いているふりがなを入れますか？\n"
-                                      "「いいえ」ではこの頁だけに入れます。"),
-                       EditorDialogs::Icon::Question));
+        !pageShown || (m_problem.pageCount() > 1 &&
+                       m_dialogs.ask(QStringLiteral("ふりがな自動入力"),
+                                     QStringLiteral("すべての頁の空いているふりがなを入れますか？\n"
+                                                    "「いいえ」ではこの頁だけに入れます。"),
+                                     EditorDialogs::Icon::Question));
     int filled = 0;
     if (pageShown) {
         for (const ProposedReading& p : proposeMissingReadings(m_grid.cells(), *m_env.readings)) {
@@ -113,16 +98,17 @@ void Editor::setTargetGrade(int grade)
 void Editor::refreshKanjiCheck()
 {
     const QString& publisher = m_state.status.publisher;
-    m_state.untaughtInGrid =
-        m_pages.pageShown() ? m_kanjiCheck.check(m_grid.cells(), publisher) : QList<UntaughtKanji>{};
-    const auto key = std::make_tuple(m_kanjiCheck.targetGrade(), publisher,
-                                     m_state.pageListEntries);
+    m_state.untaughtInGrid = m_pages.pageShown() ? m_kanjiCheck.check(m_grid.cells(), publisher)
+                                                 : QList<UntaughtKanji>{};
+    const auto key =
+        std::make_tuple(m_kanjiCheck.targetGrade(), publisher, m_state.pageListEntries);
     if (key != m_checkedPages || m_state.untaughtPages.size() != m_problem.pageCount()) {
         m_checkedPages = key;
-        m_state.untaughtPages.clear();
-        for (int index = 0; index < m_problem.pageCount(); ++index)
-            m_state.untaughtPages.append(
-                anyPrintsBare(m_kanjiCheck.check(m_problem.page(index), publisher)));
+        m_state.untaughtPages = QList<bool>(m_problem.pageCount(), false);
+        if (m_kanjiCheck.targetGrade() != 0) // no page is read while nothing is checked
+            for (int index = 0; index < m_problem.pageCount(); ++index)
+                m_state.untaughtPages[index] =
+                    anyPrintsBare(m_kanjiCheck.check(m_problem.page(index), publisher));
     }
     const int working = m_pages.workingPage();
     if (m_pages.pageShown() && working >= 0 && working < m_state.untaughtPages.size())
@@ -136,14 +122,14 @@ bool Editor::confirmUntaughtBeforePrint(bool batch)
     refreshKanjiCheck();
     QString text;
     if (batch) {
-        QList<int> pages;
-        for (int i = 0; i < m_state.untaughtPages.size(); ++i)
+        QList<qsizetype> pages;
+        for (qsizetype i = 0; i < m_state.untaughtPages.size(); ++i)
             if (m_state.untaughtPages[i])
                 pages.append(i);
         if (pages.isEmpty())
             return true;
         text = QStringLiteral("%1に、%2年生がまだ習わない漢字がふりがななしで入っています。")
-                   .arg(pageNumbers(pages))
+                   .arg(numbersInMessage(pages, QStringLiteral("頁")))
                    .arg(m_kanjiCheck.targetGrade());
     } else {
         QStringList kanji;

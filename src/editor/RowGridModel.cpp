@@ -9,8 +9,7 @@ namespace {
 int lengthOf(const Row& row)
 {
     int length = 0;
-    for (RowField f : {RowField::Lead, RowField::FirstWord, RowField::Middle, RowField::SecondWord,
-                       RowField::Tail})
+    for (RowField f : kSentenceFields)
         length += characterCount(row[f]);
     return length;
 }
@@ -81,12 +80,6 @@ void RowGridModel::setProposed(int row, RowField reading, bool proposed)
 {
     if (reading == RowField::FirstReading || reading == RowField::SecondReading)
         m_state.rows[row - 1].proposedReading[reading == RowField::SecondReading] = proposed;
-}
-
-bool RowGridModel::isProposed(int row, RowField reading) const
-{
-    return (reading == RowField::FirstReading || reading == RowField::SecondReading) &&
-           m_state.rows[row - 1].proposedReading[reading == RowField::SecondReading];
 }
 
 int RowGridModel::checkLimit(int limit)

@@ -28,7 +28,6 @@ public:
     bool setCell(int row, RowField kind, const QString& text);
     // A proposed reading stays marked until its cell changes or the teacher confirms it.
     void setProposed(int row, RowField reading, bool proposed);
-    bool isProposed(int row, RowField reading) const;
     // Colours every row by the limit: red past it, else by emptiness. Returns how many rows are
     // past it.
     int checkLimit(int limit);

@@ -8,8 +8,7 @@ namespace {
 
 using CellBoxes = std::array<CellBox, kRowFieldCount>;
 
-constexpr std::array kTextCells = {RowField::Lead, RowField::FirstWord, RowField::Middle,
-                                   RowField::SecondWord, RowField::Tail};
+constexpr std::array kTextCells = kSentenceFields;
 constexpr int kFirstPartTextCells = 3; // lead, first word, middle
 
 // What a cell at least one character wide lends its short neighbours: half its box in all, and

@@ -47,8 +47,8 @@ constexpr std::array kCounters = {
 
 const QString kDigits = QStringLiteral("一二三四五六七八九");
 const QStringList kDigitReadings = {
-    QStringLiteral("いち"), QStringLiteral("に"),  QStringLiteral("さん"),
-    QStringLiteral("よん"), QStringLiteral("ご"),  QStringLiteral("ろく"),
+    QStringLiteral("いち"), QStringLiteral("に"),   QStringLiteral("さん"),
+    QStringLiteral("よん"), QStringLiteral("ご"),   QStringLiteral("ろく"),
     QStringLiteral("なな"), QStringLiteral("はち"), QStringLiteral("きゅう")};
 
 // A number of kanji digits below 10000 (二十三, 三百, 千五) as read aloud; empty when the text is
@@ -63,10 +63,14 @@ QString numberReading(const QString& number)
         std::array<const char16_t*, 9> changed; // by digit, nullptr where regular
     };
     const std::array<Place, 3> places = {
-        Place{u'千', QStringLiteral("せん"), {nullptr, nullptr, u"さんぜん", nullptr, nullptr,
-                                              nullptr, nullptr, u"はっせん", nullptr}},
-        Place{u'百', QStringLiteral("ひゃく"), {nullptr, nullptr, u"さんびゃく", nullptr, nullptr,
-                                                u"ろっぴゃく", nullptr, u"はっぴゃく", nullptr}},
+        Place{u'千',
+              QStringLiteral("せん"),
+              {nullptr, nullptr, u"さんぜん", nullptr, nullptr, nullptr, nullptr, u"はっせん",
+               nullptr}},
+        Place{u'百',
+              QStringLiteral("ひゃく"),
+              {nullptr, nullptr, u"さんびゃく", nullptr, nullptr, u"ろっぴゃく", nullptr,
+               u"はっぴゃく", nullptr}},
         Place{u'十', QStringLiteral("じゅう"), {}},
     };
     QString reading;
@@ -107,52 +111,45 @@ QString geminated(const QString& reading)
     return reading;
 }
 
-const std::array<const char16_t*, 10> kDaysOfMonth = {
-    u"ついたち", u"ふつか", u"みっか", u"よっか", u"いつか",
-    u"むいか",   u"なのか", u"ようか", u"ここのか", u"とおか"};
+const std::array<const char16_t*, 10> kDaysOfMonth = {u"ついたち", u"ふつか", u"みっか", u"よっか",
+                                                      u"いつか",   u"むいか", u"なのか", u"ようか",
+                                                      u"ここのか", u"とおか"};
 
-std::optional<QString> specialReading(const QString& number, const QString& counter,
+// The readings the rules of counters do not make: 一人 and 二人, the days of the month, and
+// the short forms of four, seven and nine before some counters.
+std::optional<QString> specialReading(const QString& number, const Counter& c,
                                       const QString& before)
 {
-    if (counter == QStringLiteral("人")) {
-        if (number == QStringLiteral("一"))
-            return QStringLiteral("ひとり");
-        if (number == QStringLiteral("二"))
-            return QStringLiteral("ふたり");
-    }
+    const QString counter = QString::fromUtf16(c.kanji);
+    const QString unit = QString::fromUtf16(c.reading);
+    const QString lead = numberReading(number.chopped(1)); // the number less its last digit
+    if (counter == QStringLiteral("人") &&
+        (number == QStringLiteral("一") || number == QStringLiteral("二")))
+        return number == QStringLiteral("一") ? QStringLiteral("ひとり") : QStringLiteral("ふたり");
     if (counter == QStringLiteral("日")) {
         if (number == QStringLiteral("二十"))
             return QStringLiteral("はつか");
-        const qsizetype day = kDigits.indexOf(number);
-        // 一日 alone is a day's length (いちにち); after a month it is the first (ついたち).
-        if (day == 0 && !before.endsWith(u'月'))
-            return std::nullopt;
-        if (day >= 0)
+        const qsizetype day = number == QStringLiteral("十") ? 9 : kDigits.indexOf(number);
+        // 一日 alone is a day's length (いちにち, by the rules); after a month it is the first.
+        if (day > 0 || (day == 0 && before.endsWith(u'月')))
             return QString::fromUtf16(kDaysOfMonth[day]);
-        if (number == QStringLiteral("十"))
-            return QString::fromUtf16(kDaysOfMonth[9]);
-        if (number.endsWith(u'四') || number.endsWith(u'九'))
-            return numberReading(number.chopped(1)) + (number.endsWith(u'四')
-                                                           ? QStringLiteral("よっか")
-                                                           : QStringLiteral("くにち"));
+        if (number.endsWith(u'四'))
+            return lead + QStringLiteral("よっか");
+        if (number.endsWith(u'九'))
+            return lead + QStringLiteral("くにち");
+        return std::nullopt;
     }
     static const QStringList shortFour = {QStringLiteral("人"), QStringLiteral("時"),
                                           QStringLiteral("年"), QStringLiteral("円")};
     if (number.endsWith(u'四') && shortFour.contains(counter))
-        return numberReading(number.chopped(1)) + u'よ' +
-               (counter == QStringLiteral("時")   ? QStringLiteral("じ")
-                : counter == QStringLiteral("人") ? QStringLiteral("にん")
-                : counter == QStringLiteral("年") ? QStringLiteral("ねん")
-                                                  : QStringLiteral("えん"));
+        return lead + u'よ' + unit;
     if (counter == QStringLiteral("時") || counter == QStringLiteral("月")) {
-        const QString unit = counter == QStringLiteral("時") ? QStringLiteral("じ")
-                                                             : QStringLiteral("がつ");
         if (number == QStringLiteral("四") && counter == QStringLiteral("月"))
             return QStringLiteral("しがつ");
         if (number.endsWith(u'七'))
-            return numberReading(number.chopped(1)) + QStringLiteral("しち") + unit;
+            return lead + QStringLiteral("しち") + unit;
         if (number.endsWith(u'九'))
-            return numberReading(number.chopped(1)) + u'く' + unit;
+            return lead + u'く' + unit;
     }
     return std::nullopt;
 }
@@ -169,10 +166,8 @@ std::optional<QString> counterReading(const QString& word, const QString& before
         const QString reading = numberReading(number);
         if (reading.isEmpty())
             return std::nullopt;
-        if (const auto special = specialReading(number, counter, before))
+        if (const auto special = specialReading(number, c, before))
             return special;
-        if (number == QStringLiteral("一") && counter == QStringLiteral("日"))
-            return QStringLiteral("いちにち");
         const QChar last = number.back();
         if (QString::fromUtf16(c.geminatingDigits).contains(last))
             return geminated(reading) + QString::fromUtf16(c.afterGeminate);

@@ -19,8 +19,7 @@ QString proposedReading(const Row& row, RowField word, const ReadingSource& sour
         return {};
     QString sentence;
     qsizetype start = 0;
-    for (RowField f : {RowField::Lead, RowField::FirstWord, RowField::Middle, RowField::SecondWord,
-                       RowField::Tail}) {
+    for (RowField f : kSentenceFields) {
         if (f == word)
             start = sentence.size();
         sentence += row[f];

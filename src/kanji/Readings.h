@@ -47,10 +47,4 @@ struct ProposedReading {
 
 QList<ProposedReading> proposeMissingReadings(const Page& page, const ReadingSource& source);
 
-// The reading cell that belongs to a word cell.
-constexpr RowField readingFieldOf(RowField word)
-{
-    return word == RowField::SecondWord ? RowField::SecondReading : RowField::FirstReading;
-}
-
 } // namespace kakitori

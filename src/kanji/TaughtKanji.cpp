@@ -1,5 +1,6 @@
 #include "kanji/TaughtKanji.h"
 
+#include "data/KanaText.h"
 #include "kanji/KanjiCharacters.h"
 
 namespace kakitori {
@@ -35,13 +36,10 @@ QList<UntaughtKanji> untaughtKanji(const Page& page, int pupilsGrade, const Taug
     QList<UntaughtKanji> found;
     for (int row = 1; row <= kRowsPerPage; ++row) {
         const Row& r = page.rows[row - 1];
-        for (RowField field : {RowField::Lead, RowField::FirstWord, RowField::Middle,
-                               RowField::SecondWord, RowField::Tail}) {
+        for (RowField field : kSentenceFields) {
             const QString& text = r[field];
-            const bool bare = field == RowField::FirstWord ? r[RowField::FirstReading].isEmpty()
-                              : field == RowField::SecondWord
-                                  ? r[RowField::SecondReading].isEmpty()
-                                  : true;
+            const bool isWord = field == RowField::FirstWord || field == RowField::SecondWord;
+            const bool bare = !isWord || r[readingFieldOf(field)].isEmpty();
             for (qsizetype i = 0; i < text.size(); ++i) {
                 char32_t c = text[i].unicode();
                 qsizetype width = 1;
@@ -63,14 +61,15 @@ QList<UntaughtKanji> untaughtKanji(const Page& page, int pupilsGrade, const Taug
 
 bool anyPrintsBare(const QList<UntaughtKanji>& found)
 {
-    return std::any_of(found.begin(), found.end(), [](const UntaughtKanji& k) { return k.printsBare; });
+    return std::any_of(found.begin(), found.end(),
+                       [](const UntaughtKanji& k) { return k.printsBare; });
 }
 
 QString untaughtKanjiNotice(int grade)
 {
     if (grade < 1 || grade > 6)
         return QStringLiteral("小学校では習わない漢字");
-    return QStringLiteral("%1年で習う漢字").arg(QChar(u'０' + grade));
+    return toFullWidth(QString::number(grade)) + QStringLiteral("年で習う漢字");
 }
 
 } // namespace kakitori
