@@ -41,6 +41,9 @@ constexpr MenuEntry kTickable[] = {
     MenuEntry::PrinterNormal,   MenuEntry::PrinterDirect,  MenuEntry::PassReading,
     MenuEntry::NoPassReading,   MenuEntry::Limit15,        MenuEntry::Limit10,
     MenuEntry::Limit17,         MenuEntry::SampleDisplay,  MenuEntry::StrokeOrder,
+    MenuEntry::TargetGradeNone, MenuEntry::TargetGrade1,   MenuEntry::TargetGrade2,
+    MenuEntry::TargetGrade3,    MenuEntry::TargetGrade4,   MenuEntry::TargetGrade5,
+    MenuEntry::TargetGrade6,    MenuEntry::CheckBeforePrint,
 };
 
 } // namespace

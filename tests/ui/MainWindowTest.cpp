@@ -71,6 +71,20 @@ TEST_F(MainWindowTest, ToolbarFollowsTheCommandMap)
     EXPECT_TRUE(window.menuAction(MenuEntry::Limit15)->isChecked());
 }
 
+TEST_F(MainWindowTest, EveryEntryTheEditorTicksShowsItsTickMark)
+{
+    openSample();
+    // A choice of each kind the menus hold, so entries of every menu are ticked somewhere.
+    for (const auto command : {Command::TargetGrade3, Command::CheckBeforePrint,
+                               Command::AnswerKeys, Command::KeysHard, Command::Limit17})
+        window.editor().run(command, Origin::Menu);
+    for (const MenuEntryInfo& info : menuEntries()) {
+        SCOPED_TRACE(QString::fromUtf16(info.text).toStdString());
+        const bool ticked = window.editor().state().entry(info.entry).checked;
+        EXPECT_EQ(window.menuAction(info.entry)->isChecked(), ticked);
+    }
+}
+
 TEST_F(MainWindowTest, ClickingACellShowsItsTextInTheEditBox)
 {
     openSample();
