@@ -17,10 +17,17 @@ ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 dir=$(mktemp -d)
 queue=kakitori-test-$$
 conf=/etc/cups/cups-pdf-$queue.conf
+# cupsd writes its state as it stops: the folder goes once it has gone. Cleaning up never
+# changes the test's result.
 cleanup() {
-  [ -f "$dir/run/cupsd.pid" ] && kill "$(cat "$dir/run/cupsd.pid")" 2>/dev/null || true
+  if [ -f "$dir/run/cupsd.pid" ]; then
+    local pid
+    pid=$(cat "$dir/run/cupsd.pid")
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  fi
   rm -f "$conf"
-  rm -rf "$dir"
+  rm -rf "$dir" 2>/dev/null || true
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; tail -20 "$dir/log/error_log" 2>/dev/null || true; exit 1; }
