@@ -151,7 +151,7 @@ void Editor::refreshDerivedState()
          : keys == KeyType::Soft ? M::KeysSoft
                                  : M::KeysDownOnly);
     tick(s, {M::PassReading, M::NoPassReading}, m_passReading ? M::PassReading : M::NoPassReading);
-    s.entry(M::SampleDisplay).checked = m_sampleShown;
+    s.entry(M::SampleDisplay).checked = sampleShown();
     for (int grade = 0; grade <= 6; ++grade)
         s.entry(MenuEntry(static_cast<int>(M::TargetGradeNone) + grade)).checked =
             m_kanjiCheck.targetGrade() == grade;
@@ -248,11 +248,13 @@ void Editor::run(Command command, Origin origin)
     case C::Limit17:
         m_print.setLimit(command == C::Limit10 ? 10 : command == C::Limit15 ? 15 : 17);
         showLimitInIndicator();
+        m_grid.setLimit(characterLimit());
         break;
     case C::SpacingNormal:
     case C::SpacingNarrow:
         m_print.setNarrowSpacing(command == C::SpacingNarrow);
         showLimitInIndicator();
+        m_grid.setLimit(characterLimit());
         break;
     case C::WritingFrameOn:
     case C::WritingFrameOff:
@@ -347,7 +349,7 @@ void Editor::run(Command command, Origin origin)
         startTutorial();
         break;
     case C::SampleDisplay:
-        showSample();
+        toggleSample();
         break;
     case C::DataHelp:
         emit dataHelpRequested();

@@ -170,6 +170,8 @@ private:
     // Files and the shell (EditorFiles.cpp).
     void enterEditingState();
     void setSavingEnabled();
+    // The commands that the editing state and saving enable, as they are in from.
+    void restoreEditingControls(const ShellState& from);
     void openCommand(Origin origin);
     void saveCommand(Origin origin);
     bool saveProblem();
@@ -184,6 +186,8 @@ private:
     void newFileCommand(Origin origin);
 
     // Pages (EditorPages.cpp).
+    // Fills the grid and the page list with page index of the open problem, under heading.
+    void showPage(int index, const QString& heading);
     void addPageCommand(Origin origin);
     void startBlankPage(int pageNumber);
     void registerPending(bool fromButton);
@@ -202,6 +206,9 @@ private:
     void updateReferenceButtons();
     void enterArrangement();
     void leaveArrangement();
+    // The enabling of the menus and the toolbar before the board took them; Cancel gives it back.
+    std::optional<std::pair<decltype(ShellState::menu), decltype(ShellState::buttons)>>
+        m_enablingBeforeBoard;
     bool placeKanji(const KanjiBrowser::Cell& cell);
     bool takeOutKanji(const QString& kanji);
 
@@ -245,7 +252,6 @@ private:
     bool m_closeConfirmed = false;
     bool m_fontPersistent = true; // "常時設定" rather than "一時設定"
     bool m_passReading = true;    // "パスする"
-    bool m_sampleShown = false;   // "サンプル表示": a save writes the sample page alone
     bool m_printPreview = false;  // "印刷プレビュー": every print shows its pages first
     QString m_printFont;          // the font the working page prints with
     QString m_storedFontName;     // the font of the settings file
@@ -284,11 +290,31 @@ private:
     // After an open or a new problem: the tutorial's button and pointer go, its counter is 0.
     void hideTutorial();
     void showTutorialStep(const TutorialStep& step);
-    void showSample();
+    void toggleSample();
     // A cell changed as typing changes it: written back and marked unsaved while a page is shown.
     void setCellAsTyped(int row, RowField kind, const QString& text);
 
+    // The tutorial and the sample run on a page of their own, a problem of one line: the
+    // teacher's problem and what the window showed of it wait aside until they end, so nothing
+    // they show or she types there reaches her pages. Every flow that goes back to her problem
+    // (open, new, a page chosen or added, save, exit) ends them first.
+    enum class Demonstration { None, Tutorial, Sample };
+    struct KeptAside {
+        Problem problem;
+        bool unsaved;
+        QString printFont;
+        QString statusPage;
+        PageListModel::Snapshot pages;
+        RowGridModel::Snapshot grid;
+        EditorState shell; // the enabling of the editing state's commands is taken from here
+    };
+    void beginDemonstration(Demonstration kind, const QString& line);
+    void endDemonstration();
+    bool sampleShown() const { return m_demonstration == Demonstration::Sample; }
+
     Tutorial m_tutorial;
+    Demonstration m_demonstration = Demonstration::None;
+    std::optional<KeptAside> m_keptAside;
 
     // The deleted-row memory (EditorMemory.cpp): a click on a row-number cell deletes the row
     // into it, a click on a line of its list restores that row, its clear button empties it.

@@ -73,6 +73,7 @@ void Editor::editBoxEdited(const QString& text)
     const ChangeScope scope(*this);
     if (!m_state.editBoxEnabled || !m_pages.pageShown())
         return;
+    m_grid.editBoxTextEdited();
     const CellPosition at = m_state.cursor;
     const bool changedText = m_grid.cells().rows[at.row - 1][at.kind] != text;
     m_state.editBoxText = text;
@@ -94,7 +95,9 @@ void Editor::editBoxEnter()
     const ChangeScope scope(*this);
     if (!m_state.editBoxEnabled)
         return;
-    m_grid.setProposed(m_state.cursor.row, m_state.cursor.kind, false); // Enter confirms it
+    // Enter on a proposed reading, or on the word it belongs to, confirms it.
+    const CellPosition at = m_state.cursor;
+    m_grid.setProposed(at.row, isWordCell(at.kind) ? readingFieldOf(at.kind) : at.kind, false);
     const EnterResult result = m_grid.enterMove(m_passReading);
     if (result.move != EnterMove::NewPage || m_grid.downOnlyPad())
         moveCursor(result.target);

@@ -34,7 +34,6 @@ void Editor::enterEditingState()
     m_state.button(Command::DeleteRows).enabled = true;
     m_state.caption = QStringLiteral("2020筆丸さん");
     m_state.watermarkVisible = false;
-    m_sampleShown = false;
     m_state.pageListEnabled = true;
     m_state.switchesEnabled = true;
     for (GridRowState& r : m_state.rows)
@@ -46,6 +45,19 @@ void Editor::setSavingEnabled()
     m_state.entry(MenuEntry::SaveFile).enabled = true;
     m_state.button(Command::Save).enabled = true;
     m_state.button(Command::AddPage).enabled = true;
+}
+
+void Editor::restoreEditingControls(const ShellState& from)
+{
+    for (MenuEntry e : {MenuEntry::SaveFile, MenuEntry::PrintOptionMenu})
+        m_state.entry(e).enabled = from.entry(e).enabled;
+    for (Command c : kPrintCommands)
+        m_state.entry(*menuEntryOf(c)).enabled = from.entry(*menuEntryOf(c)).enabled;
+    for (Command c : kPrintCommands)
+        if (toolButtonOf(c))
+            m_state.button(c).enabled = from.button(c).enabled;
+    for (Command c : {Command::Save, Command::AddPage, Command::DeleteRows})
+        m_state.button(c).enabled = from.button(c).enabled;
 }
 
 void Editor::setPrintFont(const QString& font)
@@ -64,6 +76,7 @@ bool Editor::confirmDiscardChanges(const QString& action)
 
 void Editor::openCommand(Origin origin)
 {
+    endDemonstration();
     if (!confirmDiscardChanges(QStringLiteral("変更を保存せずにファイルを開きますか？")))
         return;
     enterEditingState();
@@ -78,6 +91,7 @@ void Editor::openCommand(Origin origin)
 bool Editor::openFile(const QString& path)
 {
     const ChangeScope scope(*this);
+    endDemonstration();
     const ProblemRead read = readProblemFile(path);
     if (!read.ok()) {
         m_dialogs.inform(kErrorTitle, read.error, EditorDialogs::Icon::Warning);
@@ -102,8 +116,14 @@ bool Editor::openFile(const QString& path)
 
 void Editor::saveCommand(Origin origin)
 {
-    // A page whose heading is empty saves like any other: only a blank page's heading that was
-    // never registered is asked about.
+    // The sample is saved as itself; a save during the tutorial saves the teacher's problem.
+    if (m_demonstration == Demonstration::Tutorial)
+        endDemonstration();
+    if (origin == Origin::Menu && m_state.headingLabel.isEmpty()) {
+        m_dialogs.inform(kConfirmTitle, QStringLiteral("見出しを登録してください"),
+                         EditorDialogs::Icon::Information);
+        return;
+    }
     if (origin == Origin::Toolbar && m_state.registrationVisible &&
         m_state.pageListColour == PageListColour::Yellow) {
         if (!m_dialogs.ask(kConfirmTitle,
@@ -124,12 +144,23 @@ void Editor::saveCommand(Origin origin)
 bool Editor::saveProblem()
 {
     QString name = m_dialogFileName;
-    if (m_state.status.file == kNewProblemPanel || name.isEmpty())
+    if (m_state.status.file == kNewProblemPanel || name.isEmpty() || sampleShown())
         name = defaultProblemFileName(m_env.workFolder, m_env.clock());
     const auto chosen = m_dialogs.chooseFileToSave(normalisedSaveName(name), kSaveFilter);
     if (!chosen)
         return false;
-    m_dialogFileName = *chosen;
+    const QString openPath = openProblemPath();
+    if (sampleShown() && !openPath.isEmpty() &&
+        QFileInfo(*chosen).absoluteFilePath() == QFileInfo(openPath).absoluteFilePath()) {
+        m_dialogs.inform(kErrorTitle,
+                         QStringLiteral("サンプルを開いているファイル「%1」に保存すると、"
+                                        "そのページが消えてしまいます。別の名前で保存してください。")
+                             .arg(QFileInfo(openPath).fileName()),
+                         EditorDialogs::Icon::Warning);
+        return false;
+    }
+    if (!sampleShown())
+        m_dialogFileName = *chosen;
     if (QFileInfo::exists(*chosen) &&
         !m_dialogs.ask(kConfirmTitle, QStringLiteral("上書き保存します。よろしいですか？"),
                        EditorDialogs::Icon::Question)) {
@@ -137,15 +168,15 @@ bool Editor::saveProblem()
         m_state.button(Command::AddPage).enabled = true;
         return false;
     }
-    const ProblemSave saved = saveProblemFile(
-        *chosen, m_sampleShown ? QList<TextLine>{{kSampleLine, {}}} : m_problem.lines());
+    // While the sample is shown, the open problem is its one line.
+    const ProblemSave saved = saveProblemFile(*chosen, m_problem.lines());
     if (!saved.ok()) {
         m_dialogs.inform(kErrorTitle, saved.error, EditorDialogs::Icon::Warning);
         return false;
     }
     if (!saved.warning.isEmpty())
         m_dialogs.inform(kConfirmTitle, saved.warning, EditorDialogs::Icon::Warning);
-    if (!m_sampleShown) {
+    if (!sampleShown()) {
         m_state.status.file = *chosen;
         m_unsaved = false;
     }
@@ -154,6 +185,7 @@ bool Editor::saveProblem()
 
 void Editor::newFileCommand(Origin origin)
 {
+    endDemonstration();
     const QString question = QStringLiteral("新規のデータを作成しますか？");
     if (m_unsaved) {
         if (!confirmDiscardChanges(question))
@@ -250,17 +282,24 @@ bool Editor::confirmClose()
 {
     if (m_closeConfirmed)
         return true;
-    // Rows deleted into the memory and put on no page would be lost with it.
-    const int onlyInMemory = rowsOnlyInMemory();
+    endDemonstration(); // the question is about the teacher's problem
+    // Besides the problem: rows deleted into the memory and put on no page, the raw data
+    // editor's text and the arrangement board's would be lost with the program.
+    QStringList lost;
+    if (const int onlyInMemory = rowsOnlyInMemory(); onlyInMemory > 0)
+        lost << QStringLiteral("削除して記憶した%1行がどのページにもありません。").arg(onlyInMemory);
+    if (m_rawEditor.modified())
+        lost << QStringLiteral("データ修正ツールに保存されていない変更があります。");
+    if (m_kanji.boardTextUnsaved())
+        lost << QStringLiteral("くみたて坊の文章が保存されていません。");
     QString question = QStringLiteral("保存されていませんが、終了しますか？");
-    if (onlyInMemory > 0)
+    if (!lost.isEmpty())
         question = (m_unsaved ? QStringLiteral("保存されていません。") : QString()) +
-                   QStringLiteral("削除して記憶した%1行がどのページにもありません。"
-                                  "終了すると消えますが、終了しますか？")
-                       .arg(onlyInMemory);
-    if ((m_unsaved || onlyInMemory > 0) &&
+                   lost.join(QString()) + QStringLiteral("終了すると消えますが、終了しますか？");
+    if ((m_unsaved || !lost.isEmpty()) &&
         !m_dialogs.ask(kConfirmTitle, question, EditorDialogs::Icon::Warning))
         return false;
+    m_rawEditor.discardChanges(); // its window closes with the main window without asking again
     m_closeConfirmed = true;
     return true;
 }

@@ -160,6 +160,8 @@ void Editor::clickKanjiCell(int n)
 
 void Editor::enterArrangement()
 {
+    if (!m_state.arrangementMode)
+        m_enablingBeforeBoard = {m_state.menu, m_state.buttons};
     m_kanji.enterBoard();
     for (const ToolButtonInfo& info : toolButtons())
         if (info.command != Command::Count)
@@ -179,11 +181,14 @@ void Editor::leaveArrangement()
         m_kanji.leaveBoard();
         m_state.windowWidth = kNarrowWidth;
         m_state.canvasHeight = kEditorCanvasHeight;
-        for (Command c : {Command::Open, Command::NewFile, Command::AddPage, Command::KanjiPanel,
-                          Command::ManuscriptPaper, Command::Font, Command::Help, Command::Exit})
-            m_state.button(c).enabled = true;
-        for (MenuEntry menu : kBoardDisabledMenus)
-            m_state.entry(menu).enabled = true;
+        // The commands are enabled as they were before the board: saving and printing too.
+        if (m_enablingBeforeBoard) {
+            const auto [menu, buttons] = *std::exchange(m_enablingBeforeBoard, std::nullopt);
+            for (int c = 0; c < kCommandCount; ++c)
+                m_state.buttons[c].enabled = buttons[c].enabled;
+            for (MenuEntry e : kBoardDisabledMenus)
+                m_state.entry(e).enabled = menu[static_cast<int>(e)].enabled;
+        }
         m_state.registrationVisible = false;
         for (Command c :
              {Command::ListTable, Command::PracticeBook, Command::Publisher, Command::PourIn})

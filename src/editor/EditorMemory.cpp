@@ -14,10 +14,6 @@ constexpr double kListBesidePanel = 12060;
 constexpr double kTitleBesidePanel = 12160;
 constexpr double kPageListLeft = 6240;
 
-constexpr RowField kRowFields[] = {RowField::Lead,   RowField::FirstWord,  RowField::FirstReading,
-                                   RowField::Middle, RowField::SecondWord, RowField::SecondReading,
-                                   RowField::Tail};
-
 // Whether a page row reads as the remembered row once restored: its second part only when the
 // switch was on.
 bool holdsSentence(const Row& pageRow, const RememberedRow& entry)

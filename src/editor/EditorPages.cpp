@@ -8,8 +8,14 @@ namespace kakitori {
 void Editor::choosePage(int index)
 {
     const ChangeScope scope(*this);
+    endDemonstration();
     if (index < 0 || index >= m_problem.pageCount())
         return;
+    showPage(index, m_state.pageListEntries.value(index));
+}
+
+void Editor::showPage(int index, const QString& heading)
+{
     // The edit box is emptied as display only: the page being left keeps its cells.
     m_state.editBoxText.clear();
     m_state.status.page = QStringLiteral(" %1頁").arg(index + 1);
@@ -19,13 +25,14 @@ void Editor::choosePage(int index)
     if (!m_fontPersistent && fill.hasFont)
         setPrintFont(page.font);
     m_grid.setRowNumbers(index);
-    page.heading = m_state.pageListEntries.value(index);
+    page.heading = heading;
     m_grid.fill(page);
     m_pages.showPage(index, page.heading);
+    // Each page shows its own switches: on where a row has a second part, off elsewhere.
+    for (int row = 1; row <= kRowsPerPage; ++row)
+        if (page.rows[row - 1].hasSecondPart())
+            switchOn(row, true);
     if (fill.complete) {
-        for (int row = 1; row <= kRowsPerPage; ++row)
-            if (page.rows[row - 1].hasSecondPart())
-                switchOn(row, true);
         setPrintFont(page.font);
         m_state.hintArrowBlinking = false;
         checkLimit();
@@ -34,7 +41,10 @@ void Editor::choosePage(int index)
     m_state.cellsEnabled = true;
     // Looking at a page never rewrites its line: only a change of a cell does.
     m_state.hintArrowVisible = false;
-    moveCursor(m_state.cursor);
+    CellPosition cursor = m_state.cursor;
+    if (!m_grid.isVisible(cursor))
+        cursor.kind = RowField::Lead; // its row's second part is hidden on this page
+    moveCursor(cursor);
     m_grid.setWordChanged(false);
 }
 
@@ -102,6 +112,7 @@ void Editor::startBlankPage(int pageNumber)
 
 void Editor::addPageCommand(Origin origin)
 {
+    endDemonstration();
     enterEditingState();
     if (m_problem.isFull()) {
         m_dialogs.inform(QStringLiteral("確認メッセージ"),

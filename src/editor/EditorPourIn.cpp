@@ -2,8 +2,6 @@
 // and emptying the cells it pours into.
 #include "editor/Editor.h"
 
-#include <algorithm>
-
 namespace kakitori {
 
 void Editor::pourText()
@@ -20,7 +18,8 @@ void Editor::eraseBody()
 
 // Sets the destination cell of every row as an edit would: the rows are laid out again, the
 // page is written back and the limit is checked, once for all ten rows so that a row past the
-// limit beeps once.
+// limit beeps once. A row whose destination cell changes holds the poured text alone: its other
+// cells (readings of other words among them) are emptied and its second part switched off.
 void Editor::setPourDestination(const std::array<QString, kRowsPerPage>& texts)
 {
     if ((!m_pages.pageShown() && !m_pages.blankPending()) || m_state.arrangementMode) {
@@ -31,18 +30,31 @@ void Editor::setPourDestination(const std::array<QString, kRowsPerPage>& texts)
         return;
     }
     const RowField field = m_pourIn.destinationField();
-    const auto holdsText = [&](const Row& row) { return !row[field].isEmpty(); };
-    if (std::any_of(m_grid.cells().rows.begin(), m_grid.cells().rows.end(), holdsText) &&
-        !m_dialogs.ask(QStringLiteral("確認"), QStringLiteral("上書きしますか"),
-                       EditorDialogs::Icon::Question))
+    const auto& rows = m_grid.cells().rows;
+    std::array<bool, kRowsPerPage> replaced{};
+    bool overwrites = false;
+    for (int i = 0; i < kRowsPerPage; ++i) {
+        replaced[i] = rows[i][field] != texts[i];
+        overwrites = overwrites || (replaced[i] && !rows[i].isEmpty());
+    }
+    if (overwrites && !m_dialogs.ask(QStringLiteral("確認"), QStringLiteral("上書きしますか"),
+                                     EditorDialogs::Icon::Question))
         return;
     bool changed = false;
-    for (int row = 1; row <= kRowsPerPage; ++row)
-        changed = m_grid.setCell(row, field, texts[row - 1]) || changed;
+    for (int row = 1; row <= kRowsPerPage; ++row) {
+        if (!replaced[row - 1])
+            continue;
+        Row poured;
+        poured[field] = texts[row - 1];
+        changed = m_grid.replaceRow(row, poured) || changed;
+    }
     if (!changed)
         return;
-    // The edit box mirrors the cursor's cell, which may be one of those just set.
-    moveCursor(m_state.cursor);
+    // The edit box mirrors the cursor's cell, which may be one of those just set or hidden.
+    CellPosition cursor = m_state.cursor;
+    if (!m_grid.isVisible(cursor))
+        cursor.kind = RowField::Lead;
+    moveCursor(cursor);
     writeBackWorkingPage();
     checkLimit();
     m_unsaved = m_unsaved || m_pages.pageShown();

@@ -1,5 +1,5 @@
 // The help menu: the tutorial on the main window, the sample page, and the requests for the
-// help windows and the user guide.
+// help windows and the user guide. The tutorial and the sample show a page of their own.
 #include "editor/Editor.h"
 
 #include "data/PageLine.h"
@@ -15,8 +15,42 @@ void Editor::setCellAsTyped(int row, RowField kind, const QString& text)
         m_unsaved = true;
 }
 
+void Editor::beginDemonstration(Demonstration kind, const QString& line)
+{
+    endDemonstration();
+    m_keptAside = KeptAside{m_problem,         m_unsaved,         m_printFont,
+                            m_state.status.page, m_pages.snapshot(), m_grid.snapshot(),
+                            m_state};
+    m_demonstration = kind;
+    m_problem = Problem({TextLine{line, {}}});
+    showPage(0, m_problem.page(0).heading);
+}
+
+void Editor::endDemonstration()
+{
+    if (!m_keptAside)
+        return;
+    KeptAside kept = *std::exchange(m_keptAside, std::nullopt);
+    if (m_demonstration == Demonstration::Tutorial)
+        m_tutorial.hide();
+    m_demonstration = Demonstration::None;
+    m_problem = std::move(kept.problem);
+    m_unsaved = kept.unsaved;
+    setPrintFont(kept.printFont);
+    m_state.status.page = kept.statusPage;
+    m_pages.restore(kept.pages);
+    m_grid.restore(kept.grid);
+    restoreEditingControls(kept.shell);
+    m_state.caption = kept.shell.caption;
+    m_state.watermarkVisible = kept.shell.watermarkVisible;
+}
+
 void Editor::startTutorial()
 {
+    // The tutorial builds its sentence on an empty page of its own.
+    Page empty;
+    empty.font = m_printFont;
+    beginDemonstration(Demonstration::Tutorial, joinPageLine(empty));
     m_tutorial.start();
 }
 
@@ -28,8 +62,11 @@ void Editor::hideTutorial()
 void Editor::tutorialButtonClicked()
 {
     const ChangeScope scope(*this);
-    if (m_tutorial.buttonVisible())
-        showTutorialStep(m_tutorial.advance());
+    if (!m_tutorial.buttonVisible())
+        return;
+    showTutorialStep(m_tutorial.advance());
+    if (!m_tutorial.buttonVisible())
+        endDemonstration(); // the last step: the teacher's page comes back as it was
 }
 
 void Editor::showTutorialStep(const TutorialStep& step)
@@ -62,18 +99,14 @@ void Editor::showTutorialStep(const TutorialStep& step)
     }
 }
 
-void Editor::showSample()
+void Editor::toggleSample()
 {
-    const Page sample = pageFromLine(kSampleLine);
-    m_pages.setText(sample.heading);
-    switchOn(1, true);
-    m_grid.setRowNumbers(0);
-    for (int row = 1; row <= kRowsPerPage; ++row)
-        for (int f = 0; f < kRowFieldCount; ++f)
-            setCellAsTyped(row, static_cast<RowField>(f), sample.rows[row - 1].fields[f]);
-    switchOn(3, true);
-    // Last: every cell change above entered the editing state, which takes the tick away.
-    m_sampleShown = true;
+    if (sampleShown()) {
+        endDemonstration();
+        return;
+    }
+    // Rows 1 and 3 have a second part, so their switches come on as the page is shown.
+    beginDemonstration(Demonstration::Sample, kSampleLine);
 }
 
 } // namespace kakitori

@@ -63,9 +63,12 @@ void KanjiPanelModel::boardClick(int n)
         c.text + (m_state.spreadsheetSeparators ? QStringLiteral(",") : QString());
 }
 
-QString KanjiPanelModel::exportBoard(const QString& path) const
+QString KanjiPanelModel::exportBoard(const QString& path)
 {
-    return appendTextExport(path, m_state.arrangementText);
+    QString error = appendTextExport(path, m_state.arrangementText);
+    if (error.isEmpty())
+        m_boardTextInFile = m_state.arrangementText;
+    return error;
 }
 
 QString KanjiPanelModel::importBoard(const QString& path)
@@ -77,6 +80,7 @@ QString KanjiPanelModel::importBoard(const QString& path)
     for (const QString& line : read.lines)
         text += line + QStringLiteral("\r\n");
     m_state.arrangementText = text;
+    m_boardTextInFile = text;
     return {};
 }
 

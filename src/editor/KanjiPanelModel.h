@@ -42,9 +42,14 @@ public:
     void setBoardText(const QString& text) { m_state.arrangementText = text; }
     void setSpreadsheetSeparators(bool on) { m_state.spreadsheetSeparators = on; }
     // Appends the board's text to a text or CSV file; an error message or empty.
-    QString exportBoard(const QString& path) const;
+    QString exportBoard(const QString& path);
     // Replaces the board's text by a file's lines; an error message or empty.
     QString importBoard(const QString& path);
+    // The board holds text that no file has received and that came from none.
+    bool boardTextUnsaved() const
+    {
+        return !m_state.arrangementText.isEmpty() && m_state.arrangementText != m_boardTextInFile;
+    }
 
 private:
     ReadingKind tooltips() const
@@ -55,6 +60,7 @@ private:
 
     KanjiPanelState& m_state;
     KanjiBrowser m_browser;
+    QString m_boardTextInFile; // the board's text as last written or read
 };
 
 } // namespace kakitori

@@ -80,6 +80,14 @@ void PageListModel::setBatchMark(bool on)
     m_state.pageListColour = on ? PageListColour::Green : PageListColour::White;
 }
 
+void PageListModel::restore(const Snapshot& kept)
+{
+    m_state = kept.state;
+    m_workingPage = kept.workingPage;
+    m_pageShown = kept.pageShown;
+    m_blankPending = kept.blankPending;
+}
+
 void PageListModel::setEditingIndicator(const QString& text)
 {
     m_state.editingIndicator = text;

@@ -35,6 +35,17 @@ public:
 
     void setEditingIndicator(const QString& text);
 
+    // What the list shows and which page it stands on, kept aside while the grid shows a page of
+    // the tutorial or the sample, and given back after.
+    struct Snapshot {
+        PageListState state;
+        int workingPage;
+        bool pageShown;
+        bool blankPending;
+    };
+    Snapshot snapshot() const { return {m_state, m_workingPage, m_pageShown, m_blankPending}; }
+    void restore(const Snapshot& kept);
+
 private:
     PageListState& m_state;
     int m_workingPage = -1;

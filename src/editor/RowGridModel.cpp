@@ -37,8 +37,10 @@ void RowGridModel::fill(const Page& page)
     m_state.cells = page;
     for (int row = 1; row <= kRowsPerPage; ++row) {
         m_state.rows[row - 1].proposedReading = {};
+        m_state.rows[row - 1].switchOn = false; // the page's own are set as it is shown
         relayoutRow(row);
     }
+    paintBackgrounds();
 }
 
 void RowGridModel::setRowNumbers(int pageIndex)
@@ -76,6 +78,15 @@ bool RowGridModel::setCell(int row, RowField kind, const QString& text)
     return true;
 }
 
+bool RowGridModel::replaceRow(int row, const Row& cells)
+{
+    bool changed = false;
+    for (RowField f : kRowFields)
+        changed = setCell(row, f, cells[f]) || changed;
+    m_state.rows[row - 1].switchOn = cells.hasSecondPart();
+    return changed;
+}
+
 void RowGridModel::setProposed(int row, RowField reading, bool proposed)
 {
     if (reading == RowField::FirstReading || reading == RowField::SecondReading)
@@ -84,21 +95,36 @@ void RowGridModel::setProposed(int row, RowField reading, bool proposed)
 
 int RowGridModel::checkLimit(int limit)
 {
+    m_limit = limit;
     int over = 0;
     for (int i = 0; i < kRowsPerPage; ++i) {
         GridRowState& r = m_state.rows[i];
         const Row& row = m_state.cells.rows[i];
         r.length = lengthOf(row);
-        if (r.length > limit) {
-            r.background.fill(colours::kOverLimit);
+        if (r.length > limit)
             ++over;
-        } else {
+        else
             r.rowNumberColour =
                 row.isEmpty() ? colours::kRowNumberEmpty : colours::kRowNumberFilled;
-            r.background = colours::kCell;
-        }
     }
+    paintBackgrounds();
     return over;
+}
+
+void RowGridModel::setLimit(int limit)
+{
+    m_limit = limit;
+    paintBackgrounds();
+}
+
+void RowGridModel::paintBackgrounds()
+{
+    for (int i = 0; i < kRowsPerPage; ++i) {
+        if (lengthOf(m_state.cells.rows[i]) > m_limit)
+            m_state.rows[i].background.fill(colours::kOverLimit);
+        else
+            m_state.rows[i].background = colours::kCell;
+    }
 }
 
 void RowGridModel::setSwitch(int row, bool on)
@@ -115,8 +141,7 @@ bool RowGridModel::isVisible(CellPosition at) const
 
 void RowGridModel::resetColours()
 {
-    for (GridRowState& r : m_state.rows)
-        r.background = colours::kCell;
+    paintBackgrounds();
     m_state.cellsEnabled = true;
 }
 
@@ -126,6 +151,15 @@ void RowGridModel::moveCursor(CellPosition to)
     m_state.cursor = to;
     m_state.editBoxColour = colours::kCell[static_cast<int>(to.kind)];
     m_state.editBoxText = m_state.cells.rows[to.row - 1][to.kind];
+    m_reading.reset();
+}
+
+void RowGridModel::restore(const Snapshot& kept)
+{
+    const auto pad = m_state.padVisible;
+    m_state = kept.state;
+    m_state.padVisible = pad;
+    m_wordChanged = kept.wordChanged;
     m_reading.reset();
 }
 

@@ -26,11 +26,16 @@ public:
     // Sets a cell and lays its row out again; false when it held the text already. A word that
     // changes marks its reading for the next fill from the input method.
     bool setCell(int row, RowField kind, const QString& text);
+    // Replaces all seven cells of a row; its switch shows the second part where it has one.
+    // False when the row held them already.
+    bool replaceRow(int row, const Row& cells);
     // A proposed reading stays marked until its cell changes or the teacher confirms it.
     void setProposed(int row, RowField reading, bool proposed);
     // Colours every row by the limit: red past it, else by emptiness. Returns how many rows are
     // past it.
     int checkLimit(int limit);
+    // Another limit: the rows are coloured by it at once (the row numbers wait for the check).
+    void setLimit(int limit);
     int rowLength(int row) const { return m_state.rows[row - 1].length; }
 
     void setSwitch(int row, bool on);
@@ -38,10 +43,13 @@ public:
     bool isVisible(CellPosition at) const;
 
     void moveCursor(CellPosition to);
+    // Every cell its normal background, a row past the limit red: no cell stays marked.
     void resetColours();
 
     // The input method's events and the reading they leave for the word cell at the cursor.
     void inputMethodEvent(const QString& preedit, const QString& commit);
+    // The edit box's text changed (after the input method event that brought it, if any).
+    void editBoxTextEdited() { m_reading.textEdited(); }
     const QString& reading() const { return m_reading.reading(); }
     bool wordChanged() const { return m_wordChanged; }
     void setWordChanged(bool changed) { m_wordChanged = changed; }
@@ -59,13 +67,24 @@ public:
     bool pad(Arrow arrow);
     bool key(Arrow arrow);
 
+    // The rows, the cursor and the edit box, kept aside while the grid shows a page of the
+    // tutorial or the sample, and given back after (the arrow pad stays as the key type has it).
+    struct Snapshot {
+        RowGridState state;
+        bool wordChanged;
+    };
+    Snapshot snapshot() const { return {m_state, m_wordChanged}; }
+    void restore(const Snapshot& kept);
+
 private:
     void relayoutRow(int row);
+    void paintBackgrounds();
 
     RowGridState& m_state;
     CellMeasure m_measure;
     ReadingCapture m_reading;
     bool m_wordChanged = true;
+    int m_limit = 15; // the character limit the rows are coloured by
     KeyType m_keyType = KeyType::Soft;
     bool m_arrowKeysActive = false;
 };

@@ -51,6 +51,8 @@ public:
     // The text area's text; CR LF and lone CR become line breaks as the text area holds them.
     void setText(const QString& text);
     bool modified() const { return m_modified; }
+    // The teacher chose to close without saving: what the text holds is given up.
+    void discardChanges() { m_modified = false; }
 
     const Selection& selection() const { return m_selection; }
     void setSelection(Selection selection);

@@ -8,12 +8,19 @@ namespace kakitori {
 
 // The edit box under the grid. It reports input method events (for the reading of a
 // conversion) before it applies them, keeps Enter for cursor movement, and shows arrow keys to
-// the window before handling them itself.
+// the window before handling them itself. Text still being composed belongs to the cell it was
+// typed for: a press of the mouse anywhere else commits it there before the press takes effect,
+// so a click on another cell never receives it.
 class EditBox : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit EditBox(QWidget* parent = nullptr);
+
+    // The text the input method is composing; empty when none.
+    const QString& preedit() const { return m_preedit; }
+    // Hands the composed text to the edit box as committed text.
+    void commitPreedit();
 
 signals:
     void inputMethodText(const QString& preedit, const QString& commit);
@@ -23,6 +30,10 @@ signals:
 protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString m_preedit;
 };
 
 } // namespace kakitori

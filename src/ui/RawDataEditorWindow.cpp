@@ -276,6 +276,7 @@ void RawDataEditorWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    m_model.discardChanges();
     QWidget::closeEvent(event);
 }
 

@@ -117,6 +117,30 @@ TEST_F(EditorKanjiTest, TheArrangementBoardCollectsKanjiAndItsTextGoesToFiles)
     EXPECT_EQ(state().windowWidth, 12300);
 }
 
+TEST_F(EditorKanjiTest, CancelGivesBackWhatTheBoardDisabledAndQuittingAsksForItsText)
+{
+    const auto enabled = [this] {
+        std::vector<bool> out;
+        for (Command c : {Command::Save, Command::PrintWriting, Command::PrintPractice,
+                          Command::PrintReading, Command::PrintThree, Command::PrintSentence})
+            out.push_back(state().button(c).enabled);
+        out.push_back(state().entry(MenuEntry::SaveFile).enabled);
+        return out;
+    };
+    const std::vector<bool> before = enabled();
+    ASSERT_EQ(before, std::vector<bool>(7, true));
+    editor.run(Command::ArrangeGo, Origin::Menu);
+    editor.showKanjiGrade(1);
+    editor.clickKanjiCell(cellOf(QStringLiteral("山")));
+    editor.run(Command::ArrangeCancel, Origin::Menu);
+    EXPECT_EQ(enabled(), before);
+
+    // The board's text, never saved, is named by the exit question.
+    EXPECT_FALSE(editor.confirmClose());
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("くみたて坊")));
+}
+
 TEST_F(EditorTest, CancelOnTheNarrowViewOnlyResetsTheCaption)
 {
     editor.run(Command::ArrangeCancel, Origin::Menu);

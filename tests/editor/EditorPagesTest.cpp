@@ -210,14 +210,18 @@ TEST_F(EditorTest, AfterRegistrationTheEditBoxTakesTheFocusAndTheFirstKey)
     EXPECT_EQ(headingOfLine(editor.problem().line(3)), QStringLiteral("四"));
 }
 
-TEST_F(EditorTest, APageWithAnEmptyHeadingSavesFromTheMenuToo)
+TEST_F(EditorTest, APageWithAnEmptyHeadingAsksForOneBeforeAMenuSaveAndSavesFromTheToolbar)
 {
     openLines({pageLine(QString(), QStringLiteral("ＭＳ 明朝"), {{"あ"}})});
     editor.choosePage(0);
     type(1, RowField::Lead, QStringLiteral("いま"));
     dialogs.files.push_back(folder.path(QStringLiteral("saved.mojx")));
     editor.run(Command::Save, Origin::Menu);
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.value(0).toStdString();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("見出しを登録してください")});
+    EXPECT_FALSE(folder.exists(QStringLiteral("saved.mojx")));
+    EXPECT_TRUE(editor.hasUnsavedChanges());
+
+    editor.run(Command::Save, Origin::Toolbar);
     EXPECT_TRUE(folder.exists(QStringLiteral("saved.mojx")));
     EXPECT_FALSE(editor.hasUnsavedChanges());
 }

@@ -11,8 +11,7 @@ class EditorPourInTest : public EditorTest {
 protected:
     EditorPourInTest()
     {
-        openLines({pageLine(QStringLiteral("一"), QStringLiteral("@ＭＳ 明朝"),
-                            {{"", "", "", "を見る。"}, {"", "", "", "。"}})});
+        openLines({pageLine(QStringLiteral("一"), QStringLiteral("@ＭＳ 明朝"), {{""}})});
         editor.choosePage(0);
     }
 
@@ -68,8 +67,6 @@ TEST_F(EditorPourInTest, PouringFillsTheChosenCellsOfTheWorkingPageAsEditsDo)
         {QStringLiteral("ありがとうございまし"), QStringLiteral("た。"), QStringLiteral("春")});
     EXPECT_EQ(column(RowField::FirstWord), poured);
     EXPECT_EQ(savedColumn(RowField::FirstWord), poured) << "the page is written back";
-    EXPECT_EQ(column(RowField::FirstReading), tenRows({})) << "readings are left as they are";
-    EXPECT_EQ(cell(1, RowField::Middle), QStringLiteral("を見る。"));
     EXPECT_EQ(state().rows[2].rowNumberColour, colours::kRowNumberFilled) << "the rows are checked";
     EXPECT_EQ(state().rows[3].rowNumberColour, colours::kRowNumberEmpty);
     EXPECT_GT(state().rows[0].geometry.cells[static_cast<int>(RowField::FirstWord)].width,
@@ -79,11 +76,46 @@ TEST_F(EditorPourInTest, PouringFillsTheChosenCellsOfTheWorkingPageAsEditsDo)
     EXPECT_TRUE(dialogs.questions.isEmpty()) << "nothing was overwritten";
     EXPECT_EQ(editor.pourIn().text(), QStringLiteral("ありがとうございました。\n春"));
 
-    // The lead texts are empty, so pouring there asks nothing and leaves the words.
-    pour(QStringLiteral("先頭"), PourDestination::LeadTexts);
-    EXPECT_TRUE(dialogs.questions.isEmpty());
+    // Rows that keep their destination cell as it was are not touched.
+    pour(QStringLiteral("先頭\n"), PourDestination::LeadTexts);
+    EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("上書きしますか")})
+        << "row 1 holds a word, which the pour takes away";
+    dialogs.answers = {true};
+    pour(QStringLiteral("先頭\n"), PourDestination::LeadTexts);
     EXPECT_EQ(savedColumn(RowField::Lead), tenRows({QStringLiteral("先頭")}));
-    EXPECT_EQ(column(RowField::FirstWord), poured);
+    EXPECT_EQ(column(RowField::FirstWord), tenRows({QString(), poured[1], poured[2]}));
+}
+
+TEST_F(EditorPourInTest, ARowThatTakesPouredTextHoldsItAloneWithoutTheOldSentenceParts)
+{
+    openLines({pageLine(QStringLiteral("一"), QString(),
+                        {{"いつも", "元気", "げんき", "な", "犬", "いぬ", "です。"},
+                         {"あさ", "", "", "", "", "", ""},
+                         {"まだ", "花", "はな", "が", "", "", ""}})});
+    editor.choosePage(0);
+    ASSERT_TRUE(state().rows[0].switchOn);
+    dialogs.answers = {true};
+    pour(QStringLiteral("春"));
+    const Row expectedRow1 = [] {
+        Row row;
+        row[RowField::FirstWord] = QStringLiteral("春");
+        return row;
+    }();
+    EXPECT_EQ(editor.problem().page(0).rows[0], expectedRow1)
+        << "no reading of another word is left beside the poured text";
+    EXPECT_FALSE(state().rows[0].switchOn) << "its second part is gone with it";
+    EXPECT_EQ(editor.problem().page(0).rows[1][RowField::Lead], QStringLiteral("あさ"))
+        << "a row whose destination stays as it was keeps its cells";
+    EXPECT_TRUE(editor.problem().page(0).rows[2].isEmpty())
+        << "a row whose word the pour empties loses its reading and the rest of its sentence";
+
+    // 本文消去 empties the rows it clears the same way.
+    type(2, RowField::FirstWord, QStringLiteral("朝"));
+    type(2, RowField::FirstReading, QStringLiteral("あさ"));
+    dialogs.answers = {true};
+    editor.eraseBody();
+    for (int row = 1; row <= kRowsPerPage; ++row)
+        EXPECT_TRUE(editor.problem().page(0).rows[row - 1].isEmpty()) << row;
 }
 
 TEST_F(EditorPourInTest, OverwritingAsksFirstAndNoChangesNothing)
@@ -102,13 +134,12 @@ TEST_F(EditorPourInTest, OverwritingAsksFirstAndNoChangesNothing)
     editor.pourText();
     EXPECT_EQ(savedColumn(RowField::FirstWord), tenRows({QStringLiteral("秋")}));
 
-    // 本文消去 empties the ten destination cells only.
+    // 本文消去 empties the rows whose destination cell holds text, and only those.
     type(4, RowField::Lead, QStringLiteral("残る"));
     dialogs.answers = {true};
     editor.eraseBody();
     EXPECT_EQ(savedColumn(RowField::FirstWord), tenRows({}));
     EXPECT_EQ(cell(4, RowField::Lead), QStringLiteral("残る"));
-    EXPECT_EQ(cell(1, RowField::Middle), QStringLiteral("を見る。"));
     editor.eraseBody();
     EXPECT_EQ(dialogs.questions.size(), 4) << "empty cells are not asked about";
 }

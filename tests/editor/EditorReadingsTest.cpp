@@ -55,6 +55,16 @@ TEST_F(EditorReadingsTest, AWordWithoutAConversionGetsAProposedReadingReadInItsS
     EXPECT_FALSE(proposed(2, RowField::FirstReading));
 }
 
+TEST_F(EditorReadingsTest, EnterOnTheWordConfirmsItsProposedReadingAndMovesOn)
+{
+    type(1, RowField::FirstWord, QStringLiteral("今日"));
+    ASSERT_TRUE(proposed(1, RowField::FirstReading));
+    editor.editBoxEnter(); // the cursor is still on the word, as after the paste
+    EXPECT_FALSE(proposed(1, RowField::FirstReading));
+    EXPECT_NE(state().cursor, (CellPosition{1, RowField::FirstWord})) << "Enter moves on as ever";
+    EXPECT_EQ(cell(1, RowField::FirstReading), QStringLiteral("きょう"));
+}
+
 TEST_F(EditorReadingsTest, AReadingTheInputMethodOrTheTeacherGaveIsNeverReplaced)
 {
     // The input method's reading stands, though the source would read the word otherwise.

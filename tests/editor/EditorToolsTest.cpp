@@ -107,6 +107,21 @@ TEST_F(EditorToolsTest, TheTicksChooseTheToolAndAFailedCheckUnticksBoth)
     EXPECT_EQ(join, 1);
 }
 
+TEST_F(EditorToolsTest, QuittingAsksWhileTheRawEditorHoldsUnsavedText)
+{
+    openLines({pageLine(QStringLiteral("一"), QStringLiteral("@ＭＳ 明朝"), {{"", "日"}})});
+    editor.openRawDataEditor();
+    editor.rawDataEditor().setText(QStringLiteral("一,変えた\n"));
+    ASSERT_FALSE(editor.hasUnsavedChanges());
+    dialogs.answers = {false};
+    EXPECT_FALSE(editor.confirmClose());
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("データ修正ツール")));
+    dialogs.answers = {true};
+    EXPECT_TRUE(editor.confirmClose());
+    EXPECT_FALSE(editor.rawDataEditor().modified()) << "its window closes without asking again";
+}
+
 TEST_F(EditorToolsTest, TheRawEditorOpensOnTheMainWindowsFileAndASaveOffersToReopenIt)
 {
     editor.openRawDataEditor();

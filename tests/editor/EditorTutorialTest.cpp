@@ -166,16 +166,41 @@ TEST_F(EditorTutorialTest, OpeningOrStartingAProblemHidesTheTutorialAndResetsIt)
     }
 }
 
-TEST_F(EditorTutorialTest, OnAShownPageTheStepsAreTypedIntoItAndTheChangeIsKeptUnsaved)
+TEST_F(EditorTutorialTest, TheTutorialRunsOnAPageOfItsOwnAndGivesTheShownPageBackAsItWas)
 {
-    openLines({pageLine(QStringLiteral("一"), kDefaultFontName, {{"あさ", "", "", ""}})});
+    openLines({pageLine(QStringLiteral("一"), kDefaultFontName,
+                        {{"あさ", "", "", ""}, {"", "犬", "いぬ", "と", "ねこ", "", "。"}})});
     editor.choosePage(0);
+    editor.clickCell(2, F::FirstWord);
+    const Page before = state().cells;
+    const QString line = editor.problem().line(0);
     ASSERT_FALSE(editor.hasUnsavedChanges());
+
     editor.run(Command::Tutorial, Origin::Menu);
-    clickTutorial(2);
-    EXPECT_EQ(cell(1, F::Lead), QStringLiteral("きょうは"));
-    EXPECT_TRUE(editor.problem().line(0).contains(QStringLiteral("きょうは")));
-    EXPECT_TRUE(editor.hasUnsavedChanges()) << "leaving the file now asks first";
+    clickTutorial(4);
+    EXPECT_EQ(cell(1, F::Lead), QStringLiteral("きょうは")) << "the steps show on the grid";
+    EXPECT_EQ(editor.problem().pageCount(), 1);
+    clickTutorial(3);
+    ASSERT_FALSE(editor.tutorial().buttonVisible());
+    EXPECT_EQ(state().cells, before);
+    EXPECT_EQ(state().headingLabel, QStringLiteral("一"));
+    EXPECT_EQ(state().cursor, (CellPosition{2, F::FirstWord}));
+    EXPECT_EQ(state().editBoxText, QStringLiteral("犬"));
+    EXPECT_TRUE(state().rows[1].switchOn);
+    EXPECT_EQ(editor.problem().line(0), line);
+    EXPECT_FALSE(editor.hasUnsavedChanges());
+
+    // Typing after the tutorial goes into the teacher's page again.
+    editor.editBoxEdited(QStringLiteral("猫"));
+    EXPECT_EQ(editor.problem().page(0).rows[1][F::FirstWord], QStringLiteral("猫"));
+
+    // Ended early by a page choice or an open, it leaves her pages as they were too.
+    editor.run(Command::Tutorial, Origin::Menu);
+    clickTutorial(6);
+    editor.choosePage(0);
+    EXPECT_FALSE(editor.tutorial().buttonVisible());
+    EXPECT_EQ(editor.problem().page(0).rows[0][F::Lead], QStringLiteral("あさ"));
+    EXPECT_FALSE(editor.problem().line(0).contains(QStringLiteral("きょうは")));
 }
 
 TEST_F(EditorTutorialTest, TheSampleFillsTheGridAndASaveWhileTickedWritesTheSampleLineAlone)
@@ -211,21 +236,44 @@ TEST_F(EditorTutorialTest, TheSampleFillsTheGridAndASaveWhileTickedWritesTheSamp
     EXPECT_TRUE(state().entry(MenuEntry::SampleDisplay).checked) << "a save keeps the tick";
 }
 
-TEST_F(EditorTutorialTest, TheFirstEditAfterTheSampleTakesTheTickAwayAndTheFileSavesItsPages)
+TEST_F(EditorTutorialTest, TheSampleLeavesTheOpenProblemAloneAndIsSavedOnlyUnderANewName)
 {
-    openLines({pageLine(QStringLiteral("一"), kDefaultFontName, {{"あさ"}})});
+    openLines({pageLine(QStringLiteral("一"), kDefaultFontName, {{"あさ", "", "", "です"}}),
+               pageLine(QStringLiteral("二"), kDefaultFontName, {{"ひる"}})});
     editor.choosePage(0);
+    const QList<TextLine> lines = editor.problem().lines();
+    const Page shown = state().cells;
+
     editor.run(Command::SampleDisplay, Origin::Menu);
-    ASSERT_TRUE(state().entry(MenuEntry::SampleDisplay).checked);
-    editor.toggleFiveCellSwitch(5); // not a cell change: the tick stays
+    ASSERT_EQ(cell(1, F::FirstWord), QStringLiteral("筆丸"));
+    type(5, F::Lead, QStringLiteral("ゆうがた")); // an edit of the sample stays on the sample
     EXPECT_TRUE(state().entry(MenuEntry::SampleDisplay).checked);
 
-    type(5, F::Lead, QStringLiteral("ゆうがた"));
+    // A save while it is shown offers a new name and refuses the open file's.
+    dialogs.files.push_back(folder.path(QStringLiteral("a.mojx")));
+    editor.run(Command::Save, Origin::Toolbar);
+    EXPECT_NE(dialogs.suggestedNames.value(0), QStringLiteral("a.mojx"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("別の名前")));
+    const ProblemRead file = readProblemFile(folder.path(QStringLiteral("a.mojx")));
+    ASSERT_EQ(file.lines.size(), 2) << "the teacher's file is whole";
+    EXPECT_EQ(file.lines[0].text, lines[0].text);
+
+    // Choosing another page and coming back shows her pages as they were.
+    editor.choosePage(1);
     EXPECT_FALSE(state().entry(MenuEntry::SampleDisplay).checked);
-    dialogs.answers = {true}; // over the file opened
-    const QList<TextLine> saved = savedLines(QStringLiteral("a.mojx"));
-    ASSERT_EQ(saved.size(), 1);
-    EXPECT_NE(saved[0].text, kSampleLine);
-    EXPECT_TRUE(saved[0].text.startsWith(QStringLiteral("一,")));
-    EXPECT_TRUE(saved[0].text.contains(QStringLiteral("ゆうがた")));
+    editor.choosePage(0);
+    EXPECT_EQ(state().cells, shown);
+    ASSERT_EQ(editor.problem().pageCount(), 2);
+    for (int page = 0; page < 2; ++page)
+        EXPECT_EQ(editor.problem().line(page), lines[page].text);
+    EXPECT_FALSE(editor.hasUnsavedChanges());
+
+    // A second click of the entry takes the sample away again.
+    editor.run(Command::SampleDisplay, Origin::Menu);
+    editor.run(Command::SampleDisplay, Origin::Menu);
+    EXPECT_FALSE(state().entry(MenuEntry::SampleDisplay).checked);
+    EXPECT_EQ(state().cells, shown);
+    EXPECT_EQ(state().headingLabel, QStringLiteral("一"));
+    EXPECT_FALSE(editor.hasUnsavedChanges());
 }

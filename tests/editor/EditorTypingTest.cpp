@@ -34,6 +34,75 @@ TEST_F(EditorTest, ConvertedWordFillsItsReadingAndClearingTheWordClearsIt)
     EXPECT_FALSE(editor.wordChanged());
 }
 
+TEST_F(EditorTest, AWordConvertedInTwoStepsReadsAsBothConversions)
+{
+    openLines(onePage());
+    editor.choosePage(0);
+    convert(2, RowField::FirstWord, QStringLiteral("がっこう"), QStringLiteral("学校"));
+    // The second conversion is committed behind the first, in the same cell.
+    editor.inputMethodEvent(QStringLiteral("きゅうしょく"), QString());
+    editor.inputMethodEvent(QStringLiteral("給食"), QString());
+    editor.inputMethodEvent(QString(), QStringLiteral("給食"));
+    editor.editBoxEdited(QStringLiteral("学校給食"));
+    EXPECT_EQ(cell(2, RowField::FirstReading), QStringLiteral("がっこうきゅうしょく"));
+
+    // Another edit ends the run: the next conversion's reading stands alone.
+    editor.editBoxEdited(QStringLiteral("学校"));
+    editor.inputMethodEvent(QStringLiteral("ひる"), QString());
+    editor.inputMethodEvent(QString(), QStringLiteral("昼"));
+    editor.editBoxEdited(QStringLiteral("学校昼"));
+    EXPECT_EQ(cell(2, RowField::FirstReading), QStringLiteral("ひる"));
+
+    // A word of another cell starts afresh too.
+    convert(1, RowField::FirstWord, QStringLiteral("よる"), QStringLiteral("夜"));
+    EXPECT_EQ(cell(1, RowField::FirstReading), QStringLiteral("よる"));
+}
+
+TEST_F(EditorTest, EachPageShowsItsOwnFiveCellSwitches)
+{
+    openLines({pageLine(QStringLiteral("一"), QString(),
+                        {{"", "犬", "いぬ", "と", "ねこ", "", ""}, {"", "", "", "", "", "", "。"}}),
+               pageLine(QStringLiteral("二"), QString(), {{"", "花", "はな", "が"}})});
+    editor.choosePage(0);
+    editor.clickCell(1, RowField::SecondWord);
+    ASSERT_TRUE(state().rows[0].switchOn && state().rows[1].switchOn);
+    editor.choosePage(1);
+    for (int row = 1; row <= kRowsPerPage; ++row)
+        EXPECT_FALSE(state().rows[row - 1].switchOn) << row;
+    EXPECT_EQ(state().cursor, (CellPosition{1, RowField::Lead}))
+        << "the cursor leaves the second part this page hides";
+
+    editor.choosePage(0);
+    openLines({pageLine(QStringLiteral("別"), QString(), {{"", "空", "そら"}})},
+              QStringLiteral("b.mojx"));
+    for (int row = 1; row <= kRowsPerPage; ++row)
+        EXPECT_FALSE(state().rows[row - 1].switchOn) << "after another file is opened: " << row;
+}
+
+TEST_F(EditorTest, EveryRowIsMarkedByTheLimitInForceWhateverTheCursorDoes)
+{
+    // Row 1: 11 characters; row 2: 13.
+    openLines({pageLine(QStringLiteral("一"), QString(),
+                        {{"あいうえおかきくけこさ"}, {"あいうえおかきくけこさしす"}})});
+    editor.choosePage(0);
+    const auto red = [this](int row) {
+        return state().rows[row - 1].background[0] == colours::kOverLimit;
+    };
+    EXPECT_FALSE(red(1) || red(2));
+    editor.run(Command::Limit10, Origin::Menu);
+    EXPECT_TRUE(red(1) && red(2)) << "a smaller limit marks the rows at once";
+    editor.clickCell(3, RowField::Lead);
+    EXPECT_TRUE(red(1) && red(2)) << "a cursor move leaves the marks";
+
+    openLines({pageLine(QStringLiteral("一"), QString(), {{"あいうえおかきくけこさ"}})},
+              QStringLiteral("b.mojx"));
+    editor.choosePage(0);
+    EXPECT_TRUE(red(1)) << "a page shown at 10字";
+
+    editor.run(Command::Limit17, Origin::Menu);
+    EXPECT_FALSE(red(1)) << "a larger limit takes the marks away";
+}
+
 TEST_F(EditorTest, CharacterLimitColoursRowsAndBeepsOncePerRedRow)
 {
     openLines(onePage());

@@ -1,10 +1,12 @@
 #include "ui/RowGridView.h"
 #include "ui/CellLabel.h"
+#include "ui/EditBox.h"
 #include "ui/MainWindow.h"
 #include "ui/ScreenGeometry.h"
 
 #include "EditorFixture.h"
 
+#include <QInputMethodEvent>
 #include <QTest>
 
 using namespace kakitori;
@@ -98,4 +100,21 @@ TEST_F(RowGridViewTest, TheCentreOfEveryShownCellsTargetSelectsIt)
             EXPECT_EQ(cursor(), (CellPosition{row, kind}));
         }
     }
+}
+
+TEST_F(RowGridViewTest, TextStillBeingComposedStaysWithTheCellItWasTypedFor)
+{
+    QTest::mouseClick(cell(1, RowField::FirstWord), Qt::LeftButton);
+    ASSERT_EQ(window.editBox()->text(), QStringLiteral("星"));
+    // The input method shows ばた under composition, not yet committed ...
+    QInputMethodEvent composing(QStringLiteral("ばた"), {});
+    QCoreApplication::sendEvent(window.editBox(), &composing);
+    // ... when the teacher clicks the word of another row.
+    QTest::mouseClick(cell(1, RowField::SecondWord), Qt::LeftButton);
+    const Page& page = window.editor().problem().page(0);
+    EXPECT_EQ(page.rows[0][RowField::FirstWord], QStringLiteral("星ばた"))
+        << "committed into the cell it was typed for";
+    EXPECT_EQ(page.rows[0][RowField::SecondWord], QStringLiteral("話")) << "never into the new one";
+    EXPECT_EQ(cursor(), (CellPosition{1, RowField::SecondWord}));
+    EXPECT_EQ(window.editBox()->text(), QStringLiteral("話"));
 }
