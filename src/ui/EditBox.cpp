@@ -15,6 +15,18 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent)
 
 void EditBox::inputMethodEvent(QInputMethodEvent* event)
 {
+    // An input method that commits its composition again when it is reset (mozc through ibus,
+    // fcitx5) does so after the cursor has moved on: that second copy belongs nowhere.
+    if (!m_committedOnPress.isEmpty()) {
+        const bool echo = event->preeditString().isEmpty() &&
+                          event->commitString() == m_committedOnPress;
+        if (echo || !event->preeditString().isEmpty() || !event->commitString().isEmpty())
+            m_committedOnPress.clear();
+        if (echo) {
+            event->accept();
+            return;
+        }
+    }
     m_preedit = event->preeditString();
     emit inputMethodText(event->preeditString(), event->commitString());
     QLineEdit::inputMethodEvent(event);
@@ -24,15 +36,17 @@ void EditBox::commitPreedit()
 {
     if (m_preedit.isEmpty())
         return;
-    // The platform's input method commits what it composes (ibus and fcitx5 do so at once).
+    const QString composed = m_preedit;
+    // The platform's input method commits what it shows (ibus does so at once) ...
     QGuiApplication::inputMethod()->commit();
-    if (m_preedit.isEmpty())
-        return;
-    // None did: the edit box commits the composed text itself, and the input method starts anew.
-    QInputMethodEvent commit;
-    commit.setCommitString(m_preedit);
-    QCoreApplication::sendEvent(this, &commit);
-    QGuiApplication::inputMethod()->reset();
+    if (!m_preedit.isEmpty()) {
+        // ... or the edit box commits it itself, and the input method starts anew.
+        QInputMethodEvent commit;
+        commit.setCommitString(composed);
+        QCoreApplication::sendEvent(this, &commit);
+        QGuiApplication::inputMethod()->reset();
+    }
+    m_committedOnPress = composed;
 }
 
 bool EditBox::eventFilter(QObject* watched, QEvent* event)

@@ -34,6 +34,8 @@ protected:
 
 private:
     QString m_preedit;
+    QString m_committedOnPress; // composed text committed on a press, until the input method's echo
+
 };
 
 } // namespace kakitori

@@ -111,7 +111,11 @@ TEST_F(RowGridViewTest, TextStillBeingComposedStaysWithTheCellItWasTypedFor)
     QCoreApplication::sendEvent(window.editBox(), &composing);
     // ... when the teacher clicks the word of another row.
     QTest::mouseClick(cell(1, RowField::SecondWord), Qt::LeftButton);
-    const Page& page = window.editor().problem().page(0);
+    // Reset by the click, ibus with mozc and fcitx5 commit the same text once more, late.
+    QInputMethodEvent echo;
+    echo.setCommitString(QStringLiteral("ばた"));
+    QCoreApplication::sendEvent(window.editBox(), &echo);
+    const Page page = window.editor().problem().page(0);
     EXPECT_EQ(page.rows[0][RowField::FirstWord], QStringLiteral("星ばた"))
         << "committed into the cell it was typed for";
     EXPECT_EQ(page.rows[0][RowField::SecondWord], QStringLiteral("話")) << "never into the new one";
