@@ -1,9 +1,13 @@
 #include "TestFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -30,6 +34,13 @@ QByteArray TestFolder::read(const QString& name) const
 {
     QFile file(path(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString TestFolder::copy(const QString& source) const
+{
+    const QString target = path(QFileInfo(source).fileName());
+    EXPECT_TRUE(QFile::copy(source, target)) << source.toStdString();
+    return target;
 }
 
 bool TestFolder::exists(const QString& name) const
@@ -59,6 +70,22 @@ SmallDisk::~SmallDisk()
 QString SmallDisk::path(const QString& name) const
 {
     return m_dir.filePath(name);
+}
+
+void SmallDisk::fill(qint64 room) const
+{
+    static int fillers = 0;
+    QFile filler(path(QStringLiteral("filler%1").arg(++fillers)));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QStorageInfo disk(m_dir.path());
+    const qint64 first = std::max<qint64>(0, disk.bytesAvailable() - room);
+    if (first > 0 && (filler.write(QByteArray(first, 'f')) != first || !filler.flush()))
+        return; // already full
+    if (room > 0)
+        return;
+    // Whatever a page or a block still takes, byte by kilobyte.
+    while (filler.write(QByteArray(1024, 'f')) == 1024 && filler.flush()) {
+    }
 }
 
 QByteArray cp932(const QString& text)

@@ -14,6 +14,9 @@ public:
     // Writes bytes as they are and returns the file's path.
     QString write(const QString& name, const QByteArray& bytes) const;
     QByteArray read(const QString& name) const;
+    // Copies a file into the folder (a window holds the file it opens, so tests open copies)
+    // and returns the copy's path.
+    QString copy(const QString& source) const;
     bool exists(const QString& name) const;
 
 private:
@@ -32,6 +35,8 @@ public:
     bool mounted() const { return m_mounted; }
     const std::string& skipReason() const { return m_skipReason; }
     QString path(const QString& name) const;
+    // Writes filler files until no more than about room bytes are left (none for 0).
+    void fill(qint64 room) const;
 
 private:
     QTemporaryDir m_dir;

@@ -135,7 +135,7 @@ std::optional<ProblemRead> readProblemForCommand(const QString& path, QTextStrea
 
 int usageError(QTextStream& err, const QString& problem)
 {
-    err << problem << '\n' << usageText();
+    err << problem << '\n' << QStringLiteral("詳しくは kakitori --help") << '\n';
     return kExitUsage;
 }
 

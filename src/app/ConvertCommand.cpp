@@ -4,27 +4,19 @@
 #include "app/OutputFiles.h"
 #include "data/ProblemFile.h"
 
-#include <QFileInfo>
-
 namespace kakitori {
-
-namespace {
-
-// As the save dialog does with a name typed without an extension.
-QString withProblemSuffix(const QString& path)
-{
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".mojx") : path;
-}
-
-} // namespace
 
 int convertCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 2)
         return usageError(err, QStringLiteral("convert には IN と OUT を指定してください。"));
-    const QString target = withProblemSuffix(args[1]);
-    if (const auto refusal = outputRefusal(target, {args[0]}))
+    if (args[1].isEmpty())
+        return usageError(err, QStringLiteral("convert の OUT が空です。"));
+    const QString target = problemOutputPath(args[1]);
+    if (const auto refusal = problemOutputRefusal(target, {args[0]}))
         return usageError(err, *refusal);
+    if (refuseHeldOutput(target, err))
+        return kExitFailure;
     const auto read = readProblemForCommand(args[0], err);
     if (!read)
         return kExitFailure;

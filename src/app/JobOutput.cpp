@@ -7,6 +7,7 @@
 #include "render/PaintTargets.h"
 #include "render/TraceSurface.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -26,7 +27,8 @@ bool writeOutput(const QString& path, const QByteArray& bytes, QTextStream& err)
 void tellStandIns(PainterSurface& surface, QTextStream& err)
 {
     for (const QString& font : surface.takeStandIns())
-        err << QStringLiteral("フォント「%1」がないため、代わりのフォントで印刷しました。").arg(font)
+        err << QStringLiteral("フォント「%1」がないため、代わりのフォントで印刷しました。")
+                   .arg(font)
             << '\n';
 }
 
@@ -93,6 +95,13 @@ bool printToQueue(const QString& queue, const PrintJob& job, QTextStream& err)
 
 std::optional<QString> jobOutputRefusal(const JobOutputs& outputs, const QStringList& inputs)
 {
+    const auto isFile = [](const QString& output) {
+        return !output.isEmpty() && output != QStringLiteral("-");
+    };
+    if (isFile(outputs.pdf) && isFile(outputs.trace) &&
+        QFileInfo(outputs.pdf).absoluteFilePath() == QFileInfo(outputs.trace).absoluteFilePath())
+        return QStringLiteral("--pdf と --trace に同じ出力先「%1」は指定できません。")
+            .arg(outputs.pdf);
     for (const QString& output : {outputs.pdf, outputs.trace})
         if (!output.isEmpty() && output != QStringLiteral("-"))
             if (auto refusal = outputRefusal(output, inputs))

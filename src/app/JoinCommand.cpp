@@ -38,8 +38,10 @@ int joinCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (!isProblemFilePath(target))
         return usageError(
             err, QStringLiteral("OUT は .moj か .mojx で終わる名前にしてください: %1").arg(target));
-    if (const auto refusal = outputRefusal(target, paths))
+    if (const auto refusal = problemOutputRefusal(target, paths))
         return usageError(err, *refusal);
+    if (refuseHeldOutput(target, err))
+        return kExitFailure;
     if (QFileInfo::exists(target) && !force) {
         err << QStringLiteral("「%1」はもうあります。置き換えるには --force を付けてください"
                               "（元のファイルはバックアップに残ります）。")

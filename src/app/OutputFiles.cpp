@@ -1,6 +1,7 @@
 #include "app/OutputFiles.h"
 
 #include "app/CommandLine.h"
+#include "data/ProblemFileLock.h"
 
 #include <QFileInfo>
 
@@ -21,6 +22,30 @@ std::optional<QString> outputRefusal(const QString& output, const QStringList& i
                                   "指定してください。")
                 .arg(output);
     return std::nullopt;
+}
+
+QString problemOutputPath(const QString& path)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".mojx") : path;
+}
+
+std::optional<QString> problemOutputRefusal(const QString& output, const QStringList& inputs)
+{
+    if (output.isEmpty())
+        return QStringLiteral("保存先の名前が空です。");
+    if (auto refusal = outputRefusal(output, inputs))
+        return refusal;
+    if (const QString refusal = backupOverSourceRefusal(output, inputs); !refusal.isEmpty())
+        return refusal;
+    return std::nullopt;
+}
+
+bool refuseHeldOutput(const QString& output, QTextStream& err)
+{
+    if (!problemFileHeld(output))
+        return false;
+    err << heldFileMessage(output) << '\n';
+    return true;
 }
 
 int reportProblemSave(const ProblemSave& saved, const QString& target, QTextStream& out,

@@ -2,8 +2,8 @@
 
 #include "app/CommandLine.h"
 #include "app/OutputFiles.h"
-#include "data/ProblemFile.h"
 #include "data/Problem.h"
+#include "data/ProblemFile.h"
 #include "kanji/Readings.h"
 
 #include <optional>
@@ -15,7 +15,7 @@ namespace {
 struct ReadingsArgs {
     QString file;
     std::optional<int> page;
-    QString writeTo;
+    std::optional<QString> writeTo;
 };
 
 std::variant<ReadingsArgs, QString> parseArgs(const QStringList& args)
@@ -28,7 +28,9 @@ std::variant<ReadingsArgs, QString> parseArgs(const QStringList& args)
                 return QStringLiteral("%1 には値が必要です。").arg(a);
             const QString& value = args[++i];
             if (a == QStringLiteral("--write")) {
-                r.writeTo = value;
+                if (value.isEmpty())
+                    return QStringLiteral("--write の OUT が空です。");
+                r.writeTo = problemOutputPath(value);
                 continue;
             }
             bool ok = false;
@@ -46,7 +48,6 @@ std::variant<ReadingsArgs, QString> parseArgs(const QStringList& args)
     return r;
 }
 
-
 } // namespace
 
 int readingsCommand(const QStringList& args, QTextStream& out, QTextStream& err,
@@ -56,9 +57,12 @@ int readingsCommand(const QStringList& args, QTextStream& out, QTextStream& err,
     if (const QString* problem = std::get_if<QString>(&parsed))
         return usageError(err, *problem);
     const ReadingsArgs& a = std::get<ReadingsArgs>(parsed);
-    if (!a.writeTo.isEmpty())
-        if (const auto refusal = outputRefusal(a.writeTo, {a.file}))
+    if (a.writeTo) {
+        if (const auto refusal = problemOutputRefusal(*a.writeTo, {a.file}))
             return usageError(err, *refusal);
+        if (refuseHeldOutput(*a.writeTo, err))
+            return kExitFailure;
+    }
     if (const QString reason = source.unavailableReason(); !reason.isEmpty()) {
         err << reason << '\n';
         return kExitFailure;
@@ -91,10 +95,10 @@ int readingsCommand(const QStringList& args, QTextStream& out, QTextStream& err,
         if (filled)
             problem.writeBack(index, page);
     }
-    if (a.writeTo.isEmpty())
+    if (!a.writeTo)
         return 0;
     // The path written goes to standard error: standard output holds the readings.
-    return reportProblemSave(saveProblemFile(a.writeTo, problem.lines()), a.writeTo, err, err);
+    return reportProblemSave(saveProblemFile(*a.writeTo, problem.lines()), *a.writeTo, err, err);
 }
 
 } // namespace kakitori

@@ -1,10 +1,18 @@
 #include "data/ProblemFile.h"
 
+#include "data/ProblemFileLock.h"
+#include "data/StagedFile.h"
+#include "data/SystemError.h"
+
 #include "data/Cp932.h"
 #include "data/PageLine.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+
+#include <cerrno>
+#include <optional>
 
 namespace kakitori {
 
@@ -12,6 +20,8 @@ namespace {
 
 // Far above any real problem file (201 lines of a few hundred characters), low enough that a
 // wrongly chosen large file is refused at once.
+// How long a save waits for another save of the same file to end.
+constexpr int kSaveWaitMilliseconds = 5000;
 constexpr qint64 kMaxProblemFileBytes = 32 * 1024 * 1024;
 
 const QByteArray kCrLf("\r\n");
@@ -160,7 +170,23 @@ ProblemEncoding encodeProblemLines(const QList<TextLine>& lines)
     return result;
 }
 
-ProblemSave saveProblemFile(const QString& path, const QList<TextLine>& lines)
+QString backupOverSourceRefusal(const QString& path, const QStringList& sources)
+{
+    const QFileInfo backup(backupPathFor(path));
+    if (!backup.exists())
+        return {};
+    for (const QString& source : sources)
+        if (!source.isEmpty() &&
+            backup.canonicalFilePath() == QFileInfo(source).canonicalFilePath())
+            return QStringLiteral("「%1」に保存すると、前の内容がバックアップ「%2」に書かれ、"
+                                  "元にしたファイル「%2」が消えてしまいます。別の名前で保存して"
+                                  "ください。")
+                .arg(displayName(path), backup.fileName());
+    return {};
+}
+
+ProblemSave saveProblemFile(const QString& path, const QList<TextLine>& lines,
+                            const QStringList& sources)
 {
     ProblemSave result;
     const ProblemEncoding encoded = encodeProblemLines(lines);
@@ -168,21 +194,62 @@ ProblemSave saveProblemFile(const QString& path, const QList<TextLine>& lines)
         result.error = encoded.error;
         return result;
     }
+    result.error = backupOverSourceRefusal(path, sources);
+    if (!result.error.isEmpty())
+        return result;
+    // One save of a file at a time, so that no save takes another's content for the old one.
+    QLockFile saving(lockPathFor(path, QStringLiteral("saving")));
+    if (!saving.tryLock(kSaveWaitMilliseconds)) {
+        result.error = QStringLiteral("ファイル「%1」はほかの保存の途中のため、保存できません。"
+                                      "少し待ってからもう一度保存してください。")
+                           .arg(displayName(path));
+        return result;
+    }
+    // The old content goes to the backup, which replaces the older backup only once the file
+    // has the new content: a save that fails leaves both as they were.
+    std::optional<StagedFile> backup;
     if (QFileInfo(path).isFile()) {
+        const QString name = displayName(path);
         QFile previous(path);
-        QString backupError;
+        errno = 0;
         const QByteArray content =
             previous.open(QIODevice::ReadOnly) ? previous.readAll() : QByteArray();
-        if (previous.error() != QFileDevice::NoError)
-            backupError = previous.errorString();
-        else // the backup is as private as the file it keeps
-            backupError = writeFileAtomically(backupPathFor(path), content, previous.permissions());
-        result.backupWritten = backupError.isEmpty();
-        if (!result.backupWritten)
-            result.warning = QStringLiteral("バックアップファイル「%1」を作れませんでした（%2）。")
-                                 .arg(displayName(backupPathFor(path)), backupError);
+        if (previous.error() != QFileDevice::NoError) {
+            result.error = QStringLiteral("元のファイル「%1」を読めないため、保存しませんでした"
+                                          "（%2）。")
+                               .arg(name, fileErrorText(previous, errno));
+            return result;
+        }
+        backup.emplace(backupPathFor(path));
+        // The backup is as private as the file it keeps.
+        if (const QString error = backup->stage(content, previous.permissions());
+            !error.isEmpty()) {
+            result.error =
+                QStringLiteral("前の内容をバックアップ「%1」に残せないため、保存しませんでした。"
+                               "ファイルもバックアップも元のままです。%2")
+                    .arg(displayName(backupPathFor(path)), error);
+            return result;
+        }
     }
-    result.error = writeFileAtomically(path, encoded.bytes);
+    StagedFile file(path);
+    QString error = file.stage(encoded.bytes);
+    if (error.isEmpty())
+        error = file.commit();
+    if (!error.isEmpty()) {
+        result.error = error + QStringLiteral("元のファイルとバックアップはそのまま残っています。");
+        return result;
+    }
+    if (backup) {
+        if (const QString backupError = backup->commit(); !backupError.isEmpty()) {
+            backup->keep();
+            result.warning =
+                QStringLiteral("保存しましたが、バックアップ「%1」を置き換えられません"
+                               "でした（%2）。前の内容は「%3」に残っています。")
+                    .arg(displayName(backupPathFor(path)), backupError, backup->stagedPath());
+        } else {
+            result.backupWritten = true;
+        }
+    }
     return result;
 }
 

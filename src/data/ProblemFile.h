@@ -63,10 +63,17 @@ struct ProblemSave {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Writes lines to path. When path exists, its previous content is first copied byte for byte to
-// the backup file. Nothing is written when a line cannot be encoded; a failed write leaves the
-// old file as it was.
-ProblemSave saveProblemFile(const QString& path, const QList<TextLine>& lines);
+// Writes lines to path. When path exists, its previous content goes byte for byte to the backup
+// file, which replaces the older backup only once the file holds the new content; when the
+// backup cannot be written, nothing is. Nothing is written when a line cannot be encoded, nor
+// when the backup would replace one of sources, the files the lines were read from. A failed
+// save leaves the file and its backup as they were.
+ProblemSave saveProblemFile(const QString& path, const QList<TextLine>& lines,
+                            const QStringList& sources = {});
+
+// Why a save to path must not be made: its backup would replace one of sources. Empty when it
+// may.
+QString backupOverSourceRefusal(const QString& path, const QStringList& sources);
 
 // Numbers (0-based in, 1-based out) as a message names them: "3、7頁目" for the unit "頁", the
 // first ten and then how many more ("ほか5頁").

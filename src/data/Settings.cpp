@@ -86,13 +86,12 @@ Settings readSettings(const QString& path)
     return parseSettings(file.read(kMaxSettingsBytes));
 }
 
-SettingsEncoding formatSettings(const Settings& settings, SettingsForm form)
+SettingsEncoding formatSettings(const Settings& settings)
 {
-    QStringList values = {
+    const QStringList values = {
         settings.fontName, QString::fromLatin1(formatOffset(settings.kanaOffset1)),
-        QString::fromLatin1(formatOffset(settings.kanaOffset2)), settings.publisher};
-    if (form == SettingsForm::WithPassword)
-        values.append(settings.password);
+        QString::fromLatin1(formatOffset(settings.kanaOffset2)), settings.publisher,
+        settings.password};
     SettingsEncoding result;
     for (const QString& value : values) {
         const Cp932Encoding encoded = encodeCp932(value);
@@ -108,10 +107,12 @@ SettingsEncoding formatSettings(const Settings& settings, SettingsForm form)
     return result;
 }
 
-QString writeSettings(const QString& path, const Settings& settings, SettingsForm form)
+QString writeSettings(const QString& path, const Settings& settings)
 {
-    const SettingsEncoding encoded = formatSettings(settings, form);
-    return encoded.ok() ? writeFileAtomically(path, encoded.bytes) : encoded.error;
+    const SettingsEncoding encoded = formatSettings(settings);
+    return encoded.ok() ? writeFileAtomically(path, encoded.bytes,
+                                              QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                        : encoded.error;
 }
 
 } // namespace kakitori

@@ -33,21 +33,19 @@ Settings parseSettings(const QByteArray& content);
 // A missing or unreadable file gives the defaults.
 Settings readSettings(const QString& path);
 
-enum class SettingsForm {
-    WithPassword,    // five lines: written when the main window closes or a password is set
-    WithoutPassword, // four lines: written by the font commands
-};
-
 struct SettingsEncoding {
     QByteArray bytes;
     QString error; // a value holds a character code page 932 cannot hold; nothing to write
     bool ok() const { return error.isEmpty(); }
 };
 
-SettingsEncoding formatSettings(const Settings& settings, SettingsForm form);
+// Always the five lines: a file written without the password would take the gate's password
+// away.
+SettingsEncoding formatSettings(const Settings& settings);
 
 // Returns an error message, or an empty string when written; a value that cannot be encoded
-// writes nothing, so the previous file stays whole.
-QString writeSettings(const QString& path, const Settings& settings, SettingsForm form);
+// writes nothing, so the previous file stays whole. The file holds the administrator password:
+// only its owner may read it.
+QString writeSettings(const QString& path, const Settings& settings);
 
 } // namespace kakitori

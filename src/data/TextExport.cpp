@@ -13,6 +13,8 @@ namespace {
 // Far beyond any composed text; a wrongly chosen big file is refused at once.
 constexpr qint64 kMaxImportBytes = 8 * 1024 * 1024;
 constexpr qsizetype kMaxImportLines = 100000;
+// A text the board appends to is read whole and written again with the new text.
+constexpr qint64 kMaxExportBytes = 256 * 1024 * 1024;
 
 } // namespace
 
@@ -32,14 +34,10 @@ QString appendTextExport(const QString& path, const QString& text)
     if (QFileInfo::exists(path)) {
         if (const QString reason = unreadableFileReason(path); !reason.isEmpty())
             return reason;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("ファイル「%1」に書けません（%2）。")
-                .arg(displayName(path), file.errorString());
-        content = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return QStringLiteral("ファイル「%1」に書けません（%2）。")
-                .arg(displayName(path), file.errorString());
+        const FileContent old = readFileContent(path, kMaxExportBytes);
+        if (!old.ok())
+            return old.error;
+        content = old.bytes;
     }
     return writeFileAtomically(path, content + encoded.bytes + "\r\n");
 }

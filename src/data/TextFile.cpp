@@ -1,11 +1,14 @@
 #include "data/TextFile.h"
 
 #include "data/Cp932.h"
+#include "data/StagedFile.h"
+#include "data/SystemError.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+
+#include <cerrno>
 
 namespace kakitori {
 
@@ -115,15 +118,16 @@ FileContent readFileContent(const QString& path, qint64 maxBytes)
         return result;
     }
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error =
-            QStringLiteral("ファイル「%1」を読み込めません（%2）。").arg(name, file.errorString());
+        result.error = QStringLiteral("ファイル「%1」を読み込めません（%2）。")
+                           .arg(name, fileErrorText(file, errno));
         return result;
     }
     result.bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        result.error =
-            QStringLiteral("ファイル「%1」を読み込めません（%2）。").arg(name, file.errorString());
+        result.error = QStringLiteral("ファイル「%1」を読み込めません（%2）。")
+                           .arg(name, fileErrorText(file, errno));
     else if (result.bytes.size() > maxBytes)
         result.error = QStringLiteral("ファイル「%1」は大きすぎるため読み込めません。").arg(name);
     else if (result.bytes.contains('\0'))
@@ -145,48 +149,14 @@ TextFileRead readTextFile(const QString& path, qsizetype maxLines, qint64 maxByt
     return result;
 }
 
-QString writeAllAndFlush(QFileDevice& file, const QByteArray& bytes)
-{
-    // QFileDevice buffers small writes, so a write may "succeed" and the flush fail; and Qt 6.4's
-    // QSaveFile::commit() can return true after its own final flush failed.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
-        return file.errorString();
-    return {};
-}
-
 QString writeFileAtomically(const QString& path, const QByteArray& bytes,
                             std::optional<QFileDevice::Permissions> permissions)
 {
-    const QString name = displayName(path);
-    const QFileInfo info(path);
-    if (info.isDir())
-        return QStringLiteral("「%1」はフォルダーのため保存できません。").arg(path);
-    if (info.exists() && !info.isFile())
-        return QStringLiteral("「%1」は普通のファイルではない（装置やパイプです）ため、"
-                              "保存できません。")
-            .arg(path);
-    if (info.exists() && !info.isWritable())
-        return QStringLiteral("ファイル「%1」は読み取り専用のため保存できません。").arg(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("ファイル「%1」に保存できません（%2）。")
-            .arg(name, file.errorString());
-    // Set on the temporary file, so the content is never readable by more people than it may be.
-    if (permissions && !file.setPermissions(*permissions)) {
-        file.cancelWriting();
-        return QStringLiteral("ファイル「%1」に保存できません（%2）。")
-            .arg(name, file.errorString());
-    }
-    QString failure = writeAllAndFlush(file, bytes);
-    if (failure.isEmpty() && !file.commit())
-        failure = file.errorString();
-    if (!failure.isEmpty()) {
-        file.cancelWriting();
-        return QStringLiteral(
-                   "ファイル「%1」に保存できません（%2）。元のファイルはそのまま残っています。")
-            .arg(name, failure);
-    }
-    return {};
+    StagedFile file(path);
+    QString error = file.stage(bytes, permissions);
+    if (error.isEmpty())
+        error = file.commit();
+    return error;
 }
 
 } // namespace kakitori

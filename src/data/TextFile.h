@@ -56,14 +56,11 @@ TextFileRead readTextFile(const QString& path, qsizetype maxLines, qint64 maxByt
 // empty string when it is a regular file. Opening a pipe would wait for a writer forever.
 QString unreadableFileReason(const QString& path);
 
-// Writes all of bytes to an open file and flushes it, so that a full disk shows here and not
-// after the file was reported written. Returns the reason of a failure, or an empty string.
-QString writeAllAndFlush(QFileDevice& file, const QByteArray& bytes);
-
-// Writes bytes through a temporary file and a rename, so a failure leaves the old file as it
-// was. A folder, a device or a pipe at path is never replaced. The file gets permissions when
-// given, else keeps those of the file it replaces. Returns an error message, or an empty string
-// on success.
+// Writes bytes as a StagedFile does: in full under a temporary name, then renamed into place
+// and synced, so a failure leaves the old file as it was. A folder, a device, a pipe or a
+// read-only file at path is never replaced; a symbolic link keeps pointing at the file written.
+// The file gets permissions when given, else keeps those of the file it replaces. Returns an
+// error message, or an empty string on success.
 QString writeFileAtomically(const QString& path, const QByteArray& bytes,
                             std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 

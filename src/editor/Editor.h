@@ -2,6 +2,7 @@
 
 #include "data/Page.h"
 #include "data/Problem.h"
+#include "data/ProblemFileLock.h"
 #include "editor/DeletedRowMemory.h"
 #include "editor/EditorDialogs.h"
 #include "editor/EditorState.h"
@@ -181,7 +182,7 @@ private:
     void setPrintFont(const QString& font);
     void exitCommand();
     bool confirmDiscardChanges(const QString& action);
-    void writeSettings(bool withPassword);
+    void writeSettings();
     void writeOwnSettings();
     void newFileCommand(Origin origin);
 
@@ -245,6 +246,7 @@ private:
     ManuscriptPaperModel m_manuscript;
     RuledPaperModel m_ruled;
     Problem m_problem;
+    ProblemFileLock m_fileLock; // the open problem's file, which no other window may open
     int m_changeDepth = 0;
     std::optional<FocusTarget> m_pendingFocus;
 

@@ -97,6 +97,11 @@ bool Editor::openFile(const QString& path)
         m_dialogs.inform(kErrorTitle, read.error, EditorDialogs::Icon::Warning);
         return false;
     }
+    // Two windows saving one file would each lose the other's work.
+    if (!m_fileLock.hold(path)) {
+        m_dialogs.inform(kErrorTitle, heldFileMessage(path), EditorDialogs::Icon::Warning);
+        return false;
+    }
     enterEditingState();
     hideTutorial();
     m_dialogFileName = path;
@@ -152,11 +157,16 @@ bool Editor::saveProblem()
     const QString openPath = openProblemPath();
     if (sampleShown() && !openPath.isEmpty() &&
         QFileInfo(*chosen).absoluteFilePath() == QFileInfo(openPath).absoluteFilePath()) {
-        m_dialogs.inform(kErrorTitle,
-                         QStringLiteral("サンプルを開いているファイル「%1」に保存すると、"
-                                        "そのページが消えてしまいます。別の名前で保存してください。")
-                             .arg(QFileInfo(openPath).fileName()),
-                         EditorDialogs::Icon::Warning);
+        m_dialogs.inform(
+            kErrorTitle,
+            QStringLiteral("サンプルを開いているファイル「%1」に保存すると、"
+                           "そのページが消えてしまいます。別の名前で保存してください。")
+                .arg(QFileInfo(openPath).fileName()),
+            EditorDialogs::Icon::Warning);
+        return false;
+    }
+    if (QFileInfo(*chosen).absoluteFilePath() != m_fileLock.path() && problemFileHeld(*chosen)) {
+        m_dialogs.inform(kErrorTitle, heldFileMessage(*chosen), EditorDialogs::Icon::Warning);
         return false;
     }
     if (!sampleShown())
@@ -169,7 +179,7 @@ bool Editor::saveProblem()
         return false;
     }
     // While the sample is shown, the open problem is its one line.
-    const ProblemSave saved = saveProblemFile(*chosen, m_problem.lines());
+    const ProblemSave saved = saveProblemFile(*chosen, m_problem.lines(), {openPath});
     if (!saved.ok()) {
         m_dialogs.inform(kErrorTitle, saved.error, EditorDialogs::Icon::Warning);
         return false;
@@ -177,6 +187,7 @@ bool Editor::saveProblem()
     if (!saved.warning.isEmpty())
         m_dialogs.inform(kConfirmTitle, saved.warning, EditorDialogs::Icon::Warning);
     if (!sampleShown()) {
+        m_fileLock.hold(*chosen); // the file saved is the one open now
         m_state.status.file = *chosen;
         m_unsaved = false;
     }
@@ -197,6 +208,7 @@ void Editor::newFileCommand(Origin origin)
     }
     // A new problem is empty: the pages of the one open before are not carried into it.
     m_problem = Problem();
+    m_fileLock.release();
     m_pages.clear();
     m_unsaved = false;
     enterEditingState();
@@ -207,7 +219,7 @@ void Editor::newFileCommand(Origin origin)
     m_state.hintArrowBlinking = true;
 }
 
-void Editor::writeSettings(bool withPassword)
+void Editor::writeSettings()
 {
     Settings s;
     s.fontName = m_printFont;
@@ -216,9 +228,7 @@ void Editor::writeSettings(bool withPassword)
     s.publisher = m_state.status.publisher;
     s.password = m_password;
     // The previous file stays whole when this fails; the teacher is told the choice is not kept.
-    const QString error = kakitori::writeSettings(m_env.settingsPath, s,
-                                                  withPassword ? SettingsForm::WithPassword
-                                                               : SettingsForm::WithoutPassword);
+    const QString error = kakitori::writeSettings(m_env.settingsPath, s);
     if (!error.isEmpty())
         m_dialogs.inform(kErrorTitle,
                          error + QStringLiteral("\n設定（フォントや教科書会社）は次の起動に"
@@ -245,7 +255,7 @@ void Editor::applyFont(const QString& name, int printSize, bool writeFile)
     setPrintFont(m_storedFontName);
     m_state.status.fontSize = QStringLiteral("フォントサイズ %1").arg(printSize);
     if (writeFile)
-        writeSettings(false);
+        writeSettings();
     // The shown page prints with the new font from now on.
     if (m_pages.pageShown()) {
         writeBackWorkingPage();
@@ -287,7 +297,8 @@ bool Editor::confirmClose()
     // editor's text and the arrangement board's would be lost with the program.
     QStringList lost;
     if (const int onlyInMemory = rowsOnlyInMemory(); onlyInMemory > 0)
-        lost << QStringLiteral("削除して記憶した%1行がどのページにもありません。").arg(onlyInMemory);
+        lost
+            << QStringLiteral("削除して記憶した%1行がどのページにもありません。").arg(onlyInMemory);
     if (m_rawEditor.modified())
         lost << QStringLiteral("データ修正ツールに保存されていない変更があります。");
     if (m_kanji.boardTextUnsaved())
@@ -306,7 +317,7 @@ bool Editor::confirmClose()
 
 void Editor::windowClosing()
 {
-    writeSettings(true);
+    writeSettings();
 }
 
 void Editor::blinkTick()

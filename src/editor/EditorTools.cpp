@@ -38,7 +38,7 @@ bool Editor::confirmPassword()
         }
         // Stored at once: the gate opens with it in this run, and line 5 keeps it for the next.
         m_password = m_gate.typed();
-        writeSettings(true);
+        writeSettings();
         return true;
     }
     if (!m_gate.passes()) {

@@ -124,8 +124,11 @@ FileJoinModel::Execution FileJoinModel::execute(Overwrite overwrite)
                 QStringLiteral("「%1」はもうあります。上書きしますか？\n"
                                "元のファイルはバックアップ「%2」に残ります。")
                     .arg(displayName(path), displayName(backupPathFor(path)))};
+    QStringList sources;
+    for (const QString& name : m_picked)
+        sources.append(m_folder.filePath(name));
     const ProblemSave saved =
-        saveProblemFile(path, m_numbering ? renumberedLines(m_lines, m_suffix) : m_lines);
+        saveProblemFile(path, m_numbering ? renumberedLines(m_lines, m_suffix) : m_lines, sources);
     if (!saved.ok())
         return {Result::Refused, saved.error};
     m_lines.clear();

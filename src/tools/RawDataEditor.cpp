@@ -190,7 +190,7 @@ RawDataEditor::SaveCheck RawDataEditor::checkSave(const QString& path) const
 
 ProblemSave RawDataEditor::save(const QString& path)
 {
-    const ProblemSave saved = saveProblemFile(path, lines());
+    const ProblemSave saved = saveProblemFile(path, lines(), {m_currentPath});
     if (saved.ok()) {
         m_currentPath = path;
         m_modified = false;

@@ -7,7 +7,9 @@
 
 #include "TestFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -31,31 +33,7 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// Fills the disk up to about `room` bytes left.
-void fillDisk(const SmallDisk& disk, qint64 room, qint64 diskSize)
-{
-    QFile filler(disk.path(QStringLiteral("filler")));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(writeAllAndFlush(filler, QByteArray(diskSize - room, 'f')).isEmpty());
-}
-
 } // namespace
-
-TEST(FileWriting, AWriteOrFlushThatFailsIsReported)
-{
-    // /dev/full fails every write: a small one only when the buffer is flushed, a large one at
-    // once. Both must be reported.
-    for (const qsizetype size : {qsizetype(10), qsizetype(1 << 20)}) {
-        SCOPED_TRACE(size);
-        QFile full(QStringLiteral("/dev/full"));
-        ASSERT_TRUE(full.open(QIODevice::WriteOnly));
-        EXPECT_FALSE(writeAllAndFlush(full, QByteArray(size, 'x')).isEmpty());
-    }
-    TestFolder folder;
-    QFile ordinary(folder.path(QStringLiteral("ok.txt")));
-    ASSERT_TRUE(ordinary.open(QIODevice::WriteOnly));
-    EXPECT_TRUE(writeAllAndFlush(ordinary, "abc").isEmpty());
-}
 
 TEST(FileWriting, PipesAreNeitherOpenedNorReplaced)
 {
@@ -95,15 +73,15 @@ TEST(FileWriting, TheBackupIsAsPrivateAsItsFile)
 }
 
 // Saves of varying size onto a disk with little room left: each either succeeds with the new
-// content in place or fails with a message, the old file and its backup whole. Writes smaller
-// than Qt's buffer only fail when the buffer is flushed, which QSaveFile::commit() ignored.
-TEST(FileWriting, AFullDiskNeverEndsInAHalfWrittenFile)
+// content in place and the old one in the backup, or fails with a message that says so, the
+// file and its backup both as they were. The old content is never lost.
+TEST(FileWriting, AFullDiskNeverEndsInAHalfWrittenFileNorLosesTheOldContent)
 {
     constexpr qint64 kDisk = 256 * 1024;
     SmallDisk disk(kDisk);
     if (!disk.mounted())
         GTEST_SKIP() << disk.skipReason();
-    fillDisk(disk, 24 * 1024, kDisk);
+    disk.fill(24 * 1024);
     const QString path = disk.path(QStringLiteral("work.mojx"));
     const QString backup = disk.path(QStringLiteral("workBK.mojx"));
     int failures = 0;
@@ -115,19 +93,68 @@ TEST(FileWriting, AFullDiskNeverEndsInAHalfWrittenFile)
         const ProblemSave saved = saveProblemFile(path, lines);
         if (saved.ok()) {
             EXPECT_EQ(contentOf(path), encodeProblemLines(lines).bytes);
-            if (saved.backupWritten) {
+            if (step > 1) {
+                EXPECT_TRUE(saved.backupWritten);
                 EXPECT_EQ(contentOf(backup), before);
-            } else if (step > 1) {
-                EXPECT_FALSE(saved.warning.isEmpty()) << "a failed backup is reported";
             }
         } else {
             ++failures;
             EXPECT_EQ(contentOf(path), before);
-            const QByteArray backupNow = contentOf(backup);
-            EXPECT_TRUE(backupNow == backupBefore || backupNow == before);
+            EXPECT_EQ(contentOf(backup), backupBefore);
+            EXPECT_TRUE(saved.error.contains(QStringLiteral("ディスクがいっぱいです")))
+                << saved.error.toStdString();
         }
     }
     EXPECT_GT(failures, 0) << "the disk was meant to fill up";
+    EXPECT_EQ(QDir(disk.path(QString()))
+                  .entryList(QDir::Hidden | QDir::Files)
+                  .filter(QStringLiteral("kakitori-")),
+              QStringList())
+        << "no temporary file is left behind";
+}
+
+// A save that cannot keep the old version in the backup does not replace the file; a save that
+// fails keeps the older backup.
+TEST(FileWriting, TheBackupIsReplacedOnlyBySaveThatSucceeds)
+{
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
+    struct Case {
+        const char* name;
+        bool backupReadOnly;
+        bool fileReadOnly;
+    } cases[] = {{"read-only backup", true, false}, {"read-only file", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        const QString path = folder.write(QStringLiteral("p.mojx"), "the 201 pages\r\n");
+        const QString backup = folder.write(QStringLiteral("pBK.mojx"), "older\r\n");
+        if (c.backupReadOnly) {
+            ASSERT_TRUE(QFile::setPermissions(backup, readOnly));
+        }
+        if (c.fileReadOnly) {
+            ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+        }
+        const ProblemSave saved = saveProblemFile(path, pagesOfSize(1, 10));
+        EXPECT_FALSE(saved.ok());
+        EXPECT_FALSE(saved.error.contains(QStringLiteral("保存しました")));
+        EXPECT_EQ(contentOf(path), QByteArray("the 201 pages\r\n"));
+        EXPECT_EQ(contentOf(backup), QByteArray("older\r\n"));
+    }
+}
+
+TEST(FileWriting, ASymbolicLinkKeepsPointingAtTheFileItNames)
+{
+    TestFolder folder;
+    const QString target = folder.write(QStringLiteral("real.mojx"), "old\r\n");
+    const QString link = folder.path(QStringLiteral("link.mojx"));
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(saveProblemFile(link, pagesOfSize(1, 3)).ok());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contentOf(target), encodeProblemLines(pagesOfSize(1, 3)).bytes);
+
+    QFile::remove(target); // a link to nothing is not replaced by a file
+    EXPECT_FALSE(writeFileAtomically(link, "x").isEmpty());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 TEST(FileWriting, SettingsAndExportsOnAFullDiskKeepTheirOldContent)
@@ -139,19 +166,15 @@ TEST(FileWriting, SettingsAndExportsOnAFullDiskKeepTheirOldContent)
     const QString ini = disk.path(QStringLiteral("FM3.ini"));
     const QString exported = disk.path(QStringLiteral("board.txt"));
     Settings settings = defaultSettings();
-    ASSERT_TRUE(writeSettings(ini, settings, SettingsForm::WithPassword).isEmpty());
+    ASSERT_TRUE(writeSettings(ini, settings).isEmpty());
     ASSERT_TRUE(appendTextExport(exported, QStringLiteral("山,川,")).isEmpty());
     const QByteArray iniBefore = contentOf(ini);
     const QByteArray exportBefore = contentOf(exported);
 
-    fillDisk(disk, 3 * 4096, kDisk); // the two files take a page each
-    QFile more(disk.path(QStringLiteral("more")));
-    ASSERT_TRUE(more.open(QIODevice::WriteOnly));
-    while (writeAllAndFlush(more, QByteArray(1024, 'm')).isEmpty()) {
-    }
+    disk.fill(0);
 
     settings.fontName = QStringLiteral("@ＭＳ 明朝");
-    EXPECT_FALSE(writeSettings(ini, settings, SettingsForm::WithPassword).isEmpty());
+    EXPECT_FALSE(writeSettings(ini, settings).isEmpty());
     EXPECT_EQ(contentOf(ini), iniBefore);
     EXPECT_FALSE(appendTextExport(exported, QStringLiteral("空")).isEmpty());
     EXPECT_EQ(contentOf(exported), exportBefore);

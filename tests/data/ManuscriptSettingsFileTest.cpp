@@ -153,10 +153,7 @@ TEST(ManuscriptSettingsFile, AFailedWriteIsReportedAndLeavesTheOldFileWhole)
     const QByteArray before = file.readAll();
     file.close();
 
-    QFile filler(disk.path(QStringLiteral("filler")));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-    while (writeAllAndFlush(filler, QByteArray(1024, 'f')).isEmpty()) {
-    }
+    disk.fill(0);
     const QString error = writeManuscriptSettings(path, changedSettings(QStringLiteral("後")));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(error.contains(kManuscriptSettingsFileName)) << error.toStdString();

@@ -60,16 +60,23 @@ TEST(Settings, MissingOrUnreadableFileGivesTheDefaults)
     EXPECT_EQ(defaultSettings().publisher, QStringLiteral("教科書指定なし"));
 }
 
-TEST(Settings, WritesTheFiveAndFourLineForms)
+TEST(Settings, WritesTheFiveLinesPrivately)
 {
     const Settings s = settingsOf(QStringLiteral("@ＭＳ 明朝"), 90, -30,
                                   QStringLiteral("光村図書20"), QStringLiteral("pw"));
-    EXPECT_EQ(formatSettings(s, SettingsForm::WithPassword).bytes,
+    EXPECT_EQ(formatSettings(s).bytes,
               cp932(QStringLiteral("@ＭＳ 明朝\r\n 90\r\n-30\r\n光村図書20\r\npw\r\n")));
-    EXPECT_EQ(formatSettings(s, SettingsForm::WithoutPassword).bytes,
-              cp932(QStringLiteral("@ＭＳ 明朝\r\n 90\r\n-30\r\n光村図書20\r\n")));
-    EXPECT_EQ(formatSettings(defaultSettings(), SettingsForm::WithPassword).bytes,
+    EXPECT_EQ(formatSettings(defaultSettings()).bytes,
               cp932(QStringLiteral("ＭＳ Ｐ明朝\r\n 0\r\n 0\r\n教科書指定なし\r\n\r\n")));
+
+    // It holds the administrator password: nobody but its owner reads it, also when an older
+    // file was readable by all.
+    TestFolder folder;
+    const QString path = folder.write(kSettingsFileName, "old\r\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions(0x6644)));
+    ASSERT_TRUE(writeSettings(path, s).isEmpty());
+    EXPECT_EQ(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST(Settings, ValuesSurviveARestartUnchanged)
@@ -79,7 +86,7 @@ TEST(Settings, ValuesSurviveARestartUnchanged)
     for (float offset : {0.0f, 90.0f, -120.0f, 0.1f, 1e7f, 33.333f}) {
         const Settings s = settingsOf(QStringLiteral("ＭＳ ゴシック"), offset, -offset,
                                       QStringLiteral("教育出版20"), QStringLiteral("新しい合言葉"));
-        ASSERT_TRUE(writeSettings(path, s, SettingsForm::WithPassword).isEmpty());
+        ASSERT_TRUE(writeSettings(path, s).isEmpty());
         EXPECT_EQ(readSettings(path), s) << offset;
     }
 }
@@ -92,7 +99,7 @@ TEST(Settings, ValueThatCannotBeEncodedLeavesTheFileAsItWas)
     const QString path = folder.write(kSettingsFileName, previous);
     Settings s = defaultSettings();
     s.fontName = QStringLiteral("Ｆont𠮷");
-    const QString error = writeSettings(path, s, SettingsForm::WithPassword);
+    const QString error = writeSettings(path, s);
     EXPECT_TRUE(error.contains(QStringLiteral("𠮷"))) << error.toStdString();
     EXPECT_EQ(folder.read(kSettingsFileName), previous);
 }

@@ -143,21 +143,25 @@ TEST_F(EditorTest, ASaveOntoAFullDiskIsAFailedSave)
     EXPECT_FALSE(QFileInfo::exists(disk.path(QStringLiteral("full.mojx"))));
 }
 
-TEST_F(EditorTest, FontCommandSetsThePanelsAndWritesFourLines)
+TEST_F(EditorTest, FontCommandSetsThePanelsAndKeepsThePasswordInTheSettingsFile)
 {
+    folder.write(QStringLiteral("FM3.ini"),
+                 cp932(QStringLiteral("ＭＳ 明朝\r\n 0\r\n 0\r\n教科書指定なし\r\n合言葉\r\n")));
+    editor.startUp();
     dialogs.font = FontChoice{QStringLiteral("@ＭＳ ゴシック"), 12, false, false};
     editor.run(Command::Font, Origin::Toolbar);
     EXPECT_EQ(state().status.font, QStringLiteral("@ＭＳ ゴシック"));
     EXPECT_EQ(state().status.fontSize, QStringLiteral("フォントサイズ 12"));
     EXPECT_EQ(folder.read(QStringLiteral("FM3.ini")),
-              cp932(QStringLiteral("@ＭＳ ゴシック\r\n 0\r\n 0\r\n教科書指定なし\r\n")));
+              cp932(QStringLiteral("@ＭＳ ゴシック\r\n 0\r\n 0\r\n教科書指定なし\r\n合言葉\r\n")))
+        << "the whole file, the password too";
 
     editor.run(Command::FontTemporary, Origin::Menu);
     EXPECT_TRUE(state().entry(MenuEntry::FontTemporary).checked);
     EXPECT_FALSE(state().entry(MenuEntry::FontPersistent).checked);
     EXPECT_EQ(state().status.fontSize, QStringLiteral("フォントサイズ 26"));
     EXPECT_EQ(folder.read(QStringLiteral("FM3.ini")),
-              cp932(QStringLiteral("@ＭＳ ゴシック\r\n 0\r\n 0\r\n教科書指定なし\r\n")))
+              cp932(QStringLiteral("@ＭＳ ゴシック\r\n 0\r\n 0\r\n教科書指定なし\r\n合言葉\r\n")))
         << "the temporary setting writes nothing";
 }
 

@@ -8,11 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const kakitori::Settings settings = kakitori::parseSettings(bytes);
-    const auto form = kakitori::SettingsForm::WithPassword;
-    const kakitori::SettingsEncoding written = kakitori::formatSettings(settings, form);
+    const kakitori::SettingsEncoding written = kakitori::formatSettings(settings);
     if (written.ok() &&
-        kakitori::formatSettings(kakitori::parseSettings(written.bytes), form).bytes !=
-            written.bytes)
+        kakitori::formatSettings(kakitori::parseSettings(written.bytes)).bytes != written.bytes)
         std::abort();
     return 0;
 }

@@ -34,7 +34,8 @@ protected:
 
     void openSample()
     {
-        ASSERT_TRUE(window.editor().openFile(resourcePath(QStringLiteral("sample.mojx"))));
+        ASSERT_TRUE(
+            window.editor().openFile(folder.copy(resourcePath(QStringLiteral("sample.mojx")))));
         window.editor().choosePage(0);
     }
 
@@ -63,7 +64,7 @@ TEST_F(MainWindowTest, ToolbarFollowsTheCommandMap)
     EXPECT_FALSE(window.toolAction(Command::Save)->isEnabled());
     EXPECT_FALSE(window.toolAction(Command::ListTable)->isVisible());
 
-    dialogs.files.push_back(resourcePath(QStringLiteral("sample.mojx")));
+    dialogs.files.push_back(folder.copy(resourcePath(QStringLiteral("sample.mojx"))));
     window.toolAction(Command::Open)->trigger();
     EXPECT_EQ(window.pageList()->count(), 4);
     EXPECT_EQ(window.windowTitle().left(9), QStringLiteral("2002筆丸さん　"));

@@ -31,7 +31,8 @@ protected:
     {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        EXPECT_TRUE(window.editor().openFile(resourcePath(QStringLiteral("sample.mojx"))));
+        EXPECT_TRUE(
+            window.editor().openFile(folder.copy(resourcePath(QStringLiteral("sample.mojx")))));
         window.editor().choosePage(1); // ten filled rows
     }
 

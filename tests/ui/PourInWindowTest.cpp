@@ -193,7 +193,7 @@ TEST(PourInThroughTheMainWindow, ButtonTwentySevenOpensTheWindowAndItsPourFillsT
         &dialogs);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    ASSERT_TRUE(main.editor().openFile(resourcePath(QStringLiteral("sample.mojx"))));
+    ASSERT_TRUE(main.editor().openFile(folder.copy(resourcePath(QStringLiteral("sample.mojx")))));
     main.editor().choosePage(0);
     main.toolAction(Command::KanjiPanel)->trigger();
     main.toolAction(Command::PourIn)->trigger();
