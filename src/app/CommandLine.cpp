@@ -10,10 +10,15 @@
 #include "data/JsonText.h"
 #include "data/PageLine.h"
 #include "data/ProblemFile.h"
+#include "data/SystemError.h"
 #include "data/UserGuideFile.h"
 #include "kanji/MecabReadings.h"
 
 #include <QFileInfo>
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -36,7 +41,8 @@ int pagesCommand(Streams io, const QStringList& args)
         return kExitFailure;
     for (qsizetype i = 0; i < read->lines.size(); ++i) {
         const QString& line = read->lines[i].text;
-        io.out << i << '\t' << headingOfLine(line) << '\t' << splitPageLine(line).size() << '\n';
+        io.out << i << '\t' << lineEscaped(headingOfLine(line)) << '\t'
+               << splitPageLine(line).size() << '\n';
     }
     return 0;
 }
@@ -74,6 +80,13 @@ int pageCommand(Streams io, const QStringList& args)
     }
     io.out << pageJson(pageFromLine(read->lines[index].text)) << '\n';
     return 0;
+}
+
+// Standard output is a pipe whose reader has closed it.
+bool standardOutputReaderGone()
+{
+    pollfd out{STDOUT_FILENO, POLLOUT, 0};
+    return ::poll(&out, 1, 0) == 1 && (out.revents & POLLERR);
 }
 
 using Command = std::function<int(Streams, const QStringList&)>;
@@ -220,10 +233,17 @@ std::optional<int> runSubcommand(const QStringList& args, QTextStream& out, QTex
     if (command == commands().end())
         return std::nullopt;
     int code = command->second(Streams{out, err}, args.mid(1));
+    errno = 0;
     out.flush();
     // A full disk or a closed pipe behind standard output: what was asked for did not arrive.
+    // A reader that closed the pipe has all it wanted: the program ends quietly, as a failure.
     if (out.status() != QTextStream::Ok) {
-        err << QStringLiteral("結果を標準出力に書けませんでした。") << '\n';
+        const int error = errno;
+        if (error != EPIPE && !standardOutputReaderGone())
+            err << QStringLiteral("結果を標準出力に書けませんでした%1。")
+                       .arg(error == 0 ? QString()
+                                       : QStringLiteral("（%1）").arg(systemErrorText(error)))
+                << '\n';
         code = kExitFailure;
     }
     err.flush();

@@ -10,6 +10,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
+
+#include <csignal>
 #include <QTranslator>
 
 namespace {
@@ -31,6 +33,9 @@ int runSubcommandWithoutWindow(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // A reader that stops early (kakitori render … --trace - | head) makes writes fail with
+    // EPIPE, which runSubcommand takes as a quiet end, instead of killing the program.
+    std::signal(SIGPIPE, SIG_IGN);
     QTextStream out(stdout);
     QTextStream err(stderr);
     return kakitori::runSubcommand(QCoreApplication::arguments().mid(1), out, err).value_or(0);

@@ -14,15 +14,16 @@ QString jsonNumber(double value)
     return QString::fromLatin1(buffer, written.ptr - buffer);
 }
 
-QString jsonString(const QString& text)
+namespace {
+
+QString escaped(const QString& text, bool quotes)
 {
     QString out;
-    out.reserve(text.size() + 2);
-    out += QLatin1Char('"');
+    out.reserve(text.size());
     for (QChar c : text) {
         switch (c.unicode()) {
         case '"':
-            out += QStringLiteral("\\\"");
+            out += quotes ? QStringLiteral("\\\"") : QStringLiteral("\"");
             break;
         case '\\':
             out += QStringLiteral("\\\\");
@@ -49,8 +50,19 @@ QString jsonString(const QString& text)
                 out += c;
         }
     }
-    out += QLatin1Char('"');
     return out;
+}
+
+} // namespace
+
+QString jsonString(const QString& text)
+{
+    return QLatin1Char('"') + escaped(text, true) + QLatin1Char('"');
+}
+
+QString lineEscaped(const QString& text)
+{
+    return escaped(text, false);
 }
 
 QString jsonStringArray(const QStringList& items)

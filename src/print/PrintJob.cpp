@@ -10,6 +10,20 @@ namespace kakitori {
 
 namespace {
 
+// Far more than the longest line of any sheet holds: a longer text (a damaged or hostile file)
+// is drawn this far, which the paper shows in full anyway, and the page stays quick to print.
+constexpr qsizetype kMaxPrintedCharacters = 1000;
+
+QString clippedForPrinting(const QString& text)
+{
+    if (text.size() <= kMaxPrintedCharacters)
+        return text;
+    qsizetype end = kMaxPrintedCharacters;
+    if (text[end - 1].isHighSurrogate())
+        --end; // never half a character
+    return text.left(end);
+}
+
 using Layout = void (*)(PrintSurface&, const SheetInput&);
 
 struct SheetLayouts {
@@ -65,6 +79,10 @@ void drawSheet(PrintSurface& surface, SheetKind kind, const SheetInput& input,
 {
     SheetInput in = input;
     in.font = statusFont.isEmpty() ? input.page.font : statusFont;
+    in.page.heading = clippedForPrinting(in.page.heading);
+    for (Row& row : in.page.rows)
+        for (QString& field : row.fields)
+            field = clippedForPrinting(field);
     const bool vertical = usesVerticalLayout(statusFont);
     if (kind != SheetKind::Three) {
         drawOne(surface, kind, in, vertical);

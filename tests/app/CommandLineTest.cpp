@@ -43,7 +43,15 @@ TEST(CommandLine, OldVersionFileAndEscapes)
     fields[42] = QStringLiteral("ＭＳ 明朝");
     const QString path = folder.write(QStringLiteral("old.moj"), cp932(fields.join(u',')) + "\r\n");
     EXPECT_EQ(runCommand({QStringLiteral("pages"), path}).out,
-              QStringLiteral("0\t引用\"と\\\t43\n"));
+              QStringLiteral("0\t引用\"と\\\\\t43\n"))
+        << "a backslash is escaped, so that an escaped control character reads as one";
+    fields[0] = QStringLiteral("タブ\tと改ページ\f");
+    folder.write(QStringLiteral("old.moj"), cp932(fields.join(u',')) + "\r\n");
+    EXPECT_EQ(runCommand({QStringLiteral("pages"), path}).out,
+              QStringLiteral("0\tタブ\\tと改ページ\\f\t43\n"))
+        << "one line of three columns";
+    fields[0] = QStringLiteral("引用\"と\\");
+    folder.write(QStringLiteral("old.moj"), cp932(fields.join(u',')) + "\r\n");
     const CommandRun r = runCommand({QStringLiteral("page"), path, QStringLiteral("0")});
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(

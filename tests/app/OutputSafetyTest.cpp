@@ -2,6 +2,8 @@
 // failed write is a failure.
 #include "app/CommandLine.h"
 #include "data/ProblemFile.h"
+#include "data/PageLine.h"
+#include "data/ProblemFileLock.h"
 
 #include "CommandRun.h"
 
@@ -112,4 +114,116 @@ TEST(OutputSafety, ConvertRefusesWhatTheSaveRefuses)
                   .code,
               kExitFailure);
     EXPECT_EQ(runCommand({QStringLiteral("convert"), in}).code, kExitUsage);
+}
+
+// No command writes over one of its inputs through the backup a save makes of its output.
+TEST(OutputSafety, NoOutputsBackupReplacesAnInput)
+{
+    TestFolder folder;
+    const QByteArray input = cp932(kSampleLine) + "\r\n";
+    const QByteArray target = cp932(QStringLiteral("元,")) + "\r\n";
+    const QString a = folder.path(QStringLiteral("a.mojx"));
+    const QString aBK = folder.path(QStringLiteral("aBK.mojx"));
+    const QString b = folder.write(QStringLiteral("b.mojx"), input);
+    const QStringList commands[] = {
+        {QStringLiteral("convert"), aBK, a},
+        {QStringLiteral("readings"), aBK, QStringLiteral("--write"), a},
+        {QStringLiteral("join"), QStringLiteral("--force"), a, aBK, b},
+    };
+    for (const QStringList& args : commands) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        folder.write(QStringLiteral("aBK.mojx"), input);
+        folder.write(QStringLiteral("a.mojx"), target);
+        const CommandRun r = runCommand(args);
+        EXPECT_EQ(r.code, kExitUsage);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("aBK.mojx"))) << r.err.toStdString();
+        EXPECT_EQ(folder.read(QStringLiteral("aBK.mojx")), input);
+        EXPECT_EQ(folder.read(QStringLiteral("a.mojx")), target);
+    }
+}
+
+TEST(OutputSafety, UsageErrorsOfOutputsSayWhatIsWrongInOneLine)
+{
+    TestFolder folder;
+    const QString in = folder.write(QStringLiteral("in.mojx"), cp932(kSampleLine) + "\r\n");
+    const QString same = folder.path(QStringLiteral("x.out"));
+    const QStringList cases[] = {
+        {QStringLiteral("convert"), in, QString()},
+        {QStringLiteral("readings"), in, QStringLiteral("--write"), QString()},
+        {QStringLiteral("render"), in, QStringLiteral("--sheet"), QStringLiteral("writing"),
+         QStringLiteral("--pdf"), same, QStringLiteral("--trace"), same},
+        {QStringLiteral("paper"), QStringLiteral("ruled"), QStringLiteral("--pdf"), same,
+         QStringLiteral("--trace"), same},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const CommandRun r = runCommand(args);
+        EXPECT_EQ(r.code, kExitUsage);
+        EXPECT_EQ(r.err.count(u'\n'), 2)
+            << "the problem and where to read more: " << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("詳しくは kakitori --help\n")));
+    }
+    EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("in.mojx")})
+        << "nothing was written, no \".mojx\" of an empty name either";
+}
+
+TEST(OutputSafety, ReadingsWriteNamesItsOutputAsConvertDoes)
+{
+    TestFolder folder;
+    const QString in = folder.write(QStringLiteral("in.mojx"), cp932(kSampleLine) + "\r\n");
+    const CommandRun r = runCommand({QStringLiteral("readings"), in, QStringLiteral("--write"),
+                                     folder.path(QStringLiteral("filled"))});
+    if (r.code == kExitFailure && r.err.contains(QStringLiteral("MeCab")))
+        GTEST_SKIP() << r.err.toStdString();
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(folder.exists(QStringLiteral("filled.mojx")));
+}
+
+// A file a window holds open is written by no command: the window would save over it.
+TEST(OutputSafety, AFileAWindowHoldsIsNotWritten)
+{
+    TestFolder folder;
+    const QString in = folder.write(QStringLiteral("in.mojx"), cp932(kSampleLine) + "\r\n");
+    const QByteArray held = cp932(QStringLiteral("開いている,")) + "\r\n";
+    const QString open = folder.write(QStringLiteral("open.mojx"), held);
+    ProblemFileLock window;
+    ASSERT_TRUE(window.hold(open));
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("convert"), in, open},
+          QStringList{QStringLiteral("join"), QStringLiteral("--force"), open, in, in}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const CommandRun r = runCommand(args);
+        EXPECT_EQ(r.code, kExitFailure);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("別のウィンドウで開かれています")));
+        EXPECT_EQ(folder.read(QStringLiteral("open.mojx")), held);
+    }
+    window.release();
+    EXPECT_EQ(runCommand({QStringLiteral("convert"), in, open}).code, 0) << "once it is closed";
+}
+
+// A cell far longer than any sheet prints (a damaged or hostile file) is kept byte for byte, and
+// drawn only as far as a sheet reaches, so printing it stays quick.
+TEST(OutputSafety, AnOverlongCellIsKeptWholeAndDrawnAsFarAsTheSheetReaches)
+{
+    TestFolder folder;
+    Page page;
+    page.heading = QStringLiteral("長い");
+    page.font = QStringLiteral("@ＭＳ 明朝");
+    page.rows[0][RowField::FirstWord] = QString(200000, u'山');
+    const QByteArray bytes = cp932(joinPageLine(page)) + "\r\n";
+    const QString in = folder.write(QStringLiteral("long.mojx"), bytes);
+
+    ASSERT_EQ(runCommand({QStringLiteral("convert"), in, folder.path(QStringLiteral("copy.mojx"))})
+                  .code,
+              0);
+    EXPECT_EQ(folder.read(QStringLiteral("copy.mojx")), bytes);
+
+    const CommandRun r = runCommand({QStringLiteral("render"), in, QStringLiteral("--sheet"),
+                                     QStringLiteral("three"), QStringLiteral("--answers"),
+                                     QStringLiteral("--trace"), QStringLiteral("-")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const qsizetype drawn = r.out.count(u'山');
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, 20 * 1000) << "each sheet and key draws the word at most 1000 characters long";
 }

@@ -172,3 +172,53 @@ TEST_F(EditorTest, VersionInformationCreditsTheKanjiReadings)
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("KANJIDIC2")));
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("CC BY-SA 4.0")));
 }
+
+TEST_F(EditorTest, AFileOpenInOneWindowIsNotOpenedOrSavedOverByAnother)
+{
+    openLines({pageLine(QStringLiteral("一"), QString(), {{"あさ"}})});
+    const QString path = folder.path(QStringLiteral("a.mojx"));
+    ScriptedDialogs otherDialogs;
+    Editor other(
+        otherDialogs, [](RowField, const QString&) { return 30.0; },
+        EditorEnvironment{folder.path(QStringLiteral("FM3.ini")), QDir(folder.path(QString()))});
+    other.startUp();
+    EXPECT_FALSE(other.openFile(path));
+    ASSERT_EQ(otherDialogs.messages.size(), 1);
+    EXPECT_TRUE(otherDialogs.messages[0].contains(
+        QStringLiteral("このファイルは別のウィンドウで開かれています")));
+
+    // Saving another problem under its name is refused too; the file stays as it was.
+    const QByteArray before = folder.read(QStringLiteral("a.mojx"));
+    other.run(Command::NewFile, Origin::Menu);
+    otherDialogs.files.push_back(path);
+    otherDialogs.answers = {true};
+    other.run(Command::Save, Origin::Toolbar);
+    EXPECT_EQ(folder.read(QStringLiteral("a.mojx")), before);
+    EXPECT_TRUE(otherDialogs.messages.last().contains(QStringLiteral("別のウィンドウ")));
+
+    // The first window saves it as ever; once it opens another file, the second may open it.
+    dialogs.files.push_back(path);
+    dialogs.answers = {true};
+    editor.run(Command::Save, Origin::Toolbar);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_FALSE(editor.hasUnsavedChanges());
+    openLines({pageLine(QStringLiteral("二"), QString(), {{"ひる"}})}, QStringLiteral("b.mojx"));
+    EXPECT_TRUE(other.openFile(path));
+}
+
+TEST_F(EditorTest, ASaveWhoseBackupWouldReplaceTheOpenFileIsRefused)
+{
+    // The teacher opened aBK.mojx, the backup of a.mojx, and saves it as a.mojx.
+    openLines({pageLine(QStringLiteral("前"), QString(), {{"あさ"}})}, QStringLiteral("aBK.mojx"));
+    const QByteArray backup = folder.read(QStringLiteral("aBK.mojx"));
+    const QByteArray current = cp932(QStringLiteral("今,")) + "\r\n";
+    folder.write(QStringLiteral("a.mojx"), current);
+    dialogs.files.push_back(folder.path(QStringLiteral("a.mojx")));
+    dialogs.answers = {true};
+    editor.run(Command::Save, Origin::Toolbar);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("別の名前")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(folder.read(QStringLiteral("aBK.mojx")), backup);
+    EXPECT_EQ(folder.read(QStringLiteral("a.mojx")), current);
+}
