@@ -9,13 +9,11 @@ namespace {
 const QString kTitle = QStringLiteral("読み方");
 constexpr double kRowPitch = 1058 * 1.4; // 1481.2
 
-// Circled number, lead text, first word, middle text; with the second part, the whole sentence.
-QString rowText(const QString& number, const Row& row, bool secondPart)
+// The whole sentence after its circled number: the pupil reads both words.
+QString rowText(const QString& number, const Row& row)
 {
-    QString text = number + row[RowField::Lead] + row[RowField::FirstWord] + row[RowField::Middle];
-    if (secondPart)
-        text += row[RowField::SecondWord] + row[RowField::Tail];
-    return text;
+    return number + row[RowField::Lead] + row[RowField::FirstWord] + row[RowField::Middle] +
+           row[RowField::SecondWord] + row[RowField::Tail];
 }
 
 // A row as the sheet prints it, one character a Print from (x, y) stepping (dx, dy); on the key
@@ -23,9 +21,9 @@ QString rowText(const QString& number, const Row& row, bool secondPart)
 // in the vertical layout (right of its column once the sheet is turned), right of the column in
 // the horizontal one.
 void printRow(PrintSurface& s, const SheetInput& input, const QString& number, const Row& row,
-              bool secondPart, double x, double y, double dx, double dy)
+              double x, double y, double dx, double dy)
 {
-    printCharacters(s, rowText(number, row, secondPart), x, y, dx, dy);
+    printCharacters(s, rowText(number, row), x, y, dx, dy);
     if (!input.answerKey)
         return;
     constexpr double kReadingSize = 15, kReadingEm = kReadingSize * 20;
@@ -42,8 +40,7 @@ void printRow(PrintSurface& s, const SheetInput& input, const QString& number, c
             printAnswer(s, text, x + size * 20 + 50, y + dy * index, 0, kReadingEm);
     };
     place(first, row[RowField::FirstReading]);
-    if (secondPart)
-        place(second, row[RowField::SecondReading]);
+    place(second, row[RowField::SecondReading]);
     s.setFontSize(size);
 }
 
@@ -74,7 +71,7 @@ void drawVerticalHalf(PrintSurface& s, const SheetInput& input, int firstRow, co
     s.setFontSize(size);
     for (int k = 0; k < 5; ++k) {
         const Row& row = input.page.rows[firstRow - 1 + 2 * k];
-        printRow(s, input, circledNumber(k + 1), row, false, 300, 1850 + 2 * k * kRowPitch,
+        printRow(s, input, circledNumber(k + 1), row, 300, 1850 + 2 * k * kRowPitch,
                  readingPitch(input.options), 0);
     }
 }
@@ -88,7 +85,7 @@ void drawHorizontalHalf(PrintSurface& s, const SheetInput& input, int firstRow)
     s.setFontSize(input.options.printFontSize);
     for (int k = 0; k < 5; ++k) {
         const Row& row = input.page.rows[firstRow - 1 + k];
-        printRow(s, input, circledNumber(5 - k), row, false, 500 + (2 * k + 1) * kRowPitch, 600, 0,
+        printRow(s, input, circledNumber(5 - k), row, 500 + (2 * k + 1) * kRowPitch, 600, 0,
                  readingPitch(input.options));
     }
 }
@@ -118,7 +115,7 @@ void drawReadingVertical(PrintSurface& s, const SheetInput& input)
     drawVerticalBodyFrame(s);
     s.setFontSize(input.options.printFontSize);
     for (int k = 0; k < kRowsPerPage; ++k)
-        printRow(s, input, circledNumber(k + 1), input.page.rows[k], false, 300,
+        printRow(s, input, circledNumber(k + 1), input.page.rows[k], 300,
                  1850 + kRowPitch * k, readingPitch(input.options), 0);
 }
 
@@ -136,7 +133,7 @@ void drawReadingHorizontal(PrintSurface& s, const SheetInput& input)
     drawHorizontalBodyFrame(s);
     for (int k = 0; k < kRowsPerPage; ++k) {
         const int row = kRowsPerPage - k;
-        printRow(s, input, circledNumber(row), input.page.rows[row - 1], true, 1000 + kRowPitch * k,
+        printRow(s, input, circledNumber(row), input.page.rows[row - 1], 1000 + kRowPitch * k,
                  600, 0, readingPitch(input.options));
     }
 }

@@ -80,8 +80,8 @@ TEST(AnswerKeys, TheReadingKeyPutsEachReadingBesideItsWord)
     const QList<QList<RecordedOp>> pages = pagesOf(s);
     ASSERT_EQ(pages.size(), 2);
     const QList<RecordedOp> answers = redTexts(pages[1]);
-    EXPECT_EQ(recordedText(answers), QStringLiteral("やまみち"))
-        << "one sheet prints first parts only";
+    EXPECT_EQ(recordedText(answers), QStringLiteral("やまみちかわ"))
+        << "both words of the sentence, each with its reading";
     // The word 山 is the row's fourth character (①, あ, の, 山); its reading starts above it.
     QList<RecordedOp> row;
     for (const RecordedOp& op : pages[1])

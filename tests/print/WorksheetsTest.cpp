@@ -120,12 +120,13 @@ TEST(ReadingSheet, PitchFollowsSpacingAndFontSize)
     }
 }
 
-TEST(ReadingSheet, WhichPartsOfARowEachLayoutPrints)
+TEST(ReadingSheet, EveryLayoutPrintsTheWholeSentence)
 {
     RecordingSurface v;
     drawReadingVertical(v, sample(true));
     EXPECT_EQ(recordedText(runFrom(v.ops(RecordedOp::Text, 25), QStringLiteral("②"))),
-              QStringLiteral("②あ字字に"));
+              QStringLiteral("②あ字字に音。"))
+        << "the second word is one the pupil must read";
     RecordingSurface h;
     drawReadingHorizontal(h, sample(false));
     const QList<RecordedOp> row2 = runFrom(h.ops(RecordedOp::Text, 25), QStringLiteral("②"));
@@ -146,11 +147,13 @@ TEST(ReadingSheet, TwoSheetSetOrdersItsRows)
     ASSERT_EQ(vs.ops(RecordedOp::Page).size(), 2);
     const QList<RecordedOp> vt = vs.ops(RecordedOp::Text, 25);
     const QList<RecordedOp> secondOnFirst = runFrom(vt, QStringLiteral("②"));
-    EXPECT_EQ(recordedText(secondOnFirst), QStringLiteral("②あに")) << "row 3, which has no word";
-    EXPECT_EQ(recordedText(runFrom(vt, QStringLiteral("③"))), QStringLiteral("③あ字字字字字に"))
+    EXPECT_EQ(recordedText(secondOnFirst), QStringLiteral("②あに音。"))
+        << "row 3, which has no first word";
+    EXPECT_EQ(recordedText(runFrom(vt, QStringLiteral("③"))),
+              QStringLiteral("③あ字字字字字に音。"))
         << "row 5";
     EXPECT_DOUBLE_EQ(secondOnFirst[0].y1, 1850 + 2 * 1481.2);
-    EXPECT_EQ(recordedText(runFrom(vt, QStringLiteral("①"), 1)), QStringLiteral("①あ字字に"))
+    EXPECT_EQ(recordedText(runFrom(vt, QStringLiteral("①"), 1)), QStringLiteral("①あ字字に音。"))
         << "row 2";
     QStringList headings;
     for (const RecordedOp& t : vs.ops(RecordedOp::Text, 20))
@@ -166,11 +169,11 @@ TEST(ReadingSheet, TwoSheetSetOrdersItsRows)
     drawReadingHorizontal(hs, h);
     const QList<RecordedOp> ht = hs.ops(RecordedOp::Text, 25);
     const QList<RecordedOp> fifth = runFrom(ht, QStringLiteral("⑤"));
-    EXPECT_EQ(recordedText(fifth), QStringLiteral("⑤あ字に")) << "row 1 at the left";
+    EXPECT_EQ(recordedText(fifth), QStringLiteral("⑤あ字に音。")) << "row 1 at the left";
     EXPECT_DOUBLE_EQ(fifth[0].x1, 1981.2);
     EXPECT_DOUBLE_EQ(runFrom(ht, QStringLiteral("①"))[0].x1, 13830.8);
     EXPECT_EQ(recordedText(runFrom(ht, QStringLiteral("①"), 1)),
-              QStringLiteral("①あ字字字字字字字字字字に"))
+              QStringLiteral("①あ字字字字字字字字字字に音。"))
         << "row 10 rightmost on the second page";
     for (const RecordedOp& t : hs.ops(RecordedOp::Text, 20))
         EXPECT_NE(t.text, QStringLiteral("そ"));
