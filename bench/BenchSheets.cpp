@@ -78,7 +78,7 @@ void ruled(benchmark::State& state, const QString& font)
 {
     toPdf(state, [&](PrintSurface& s) {
         s.setFontName(font);
-        drawRuledPaper(s, RuledPaper{30, true});
+        drawRuledPaper(s, RuledPaper{30, true, QStringLiteral("三年二組")});
     });
 }
 

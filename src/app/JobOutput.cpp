@@ -78,6 +78,7 @@ bool printToQueue(const QString& queue, const PrintJob& job, QTextStream& err)
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(name);
     printer.setDocName(QStringLiteral("kakitori"));
+    printer.setColorMode(QPrinter::Color); // keys print red
     PrinterTarget target(printer);
     {
         PainterSurface surface(target);

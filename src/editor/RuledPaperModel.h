@@ -36,7 +36,7 @@ public:
 private:
     QString m_lineCountText = QStringLiteral("20");
     bool m_guides = false;
-    QString m_title = QStringLiteral("TSUBAKI工房");
+    QString m_title; // the teacher's own, e.g. 三年二組
 };
 
 } // namespace kakitori

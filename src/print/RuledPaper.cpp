@@ -1,6 +1,7 @@
 #include "print/RuledPaper.h"
 
 #include "data/Characters.h"
+#include "data/FontName.h"
 #include "print/SheetParts.h"
 
 #include <cmath>
@@ -22,6 +23,7 @@ void drawRuledPaper(PrintSurface& s, const RuledPaper& paper)
     const double pitch = std::floor((s.height() - 500) / n);
 
     // The title right-aligned to the lines' end as if every character were full width.
+    s.setFontName(baseFontName(s.fontName()));
     s.setFontSize(7);
     const double em = s.textWidth(QStringLiteral("あ")), h = s.textHeight(QStringLiteral("あ"));
     const double titleX = right - em * characterCount(paper.title);

@@ -11,10 +11,11 @@ namespace kakitori {
 struct RuledPaper {
     int lines = 20;      // L, 1..60 (the caller validates)
     bool guides = false; // dotted centre line in each band
-    QString title = QStringLiteral("TSUBAKI工房");
+    QString title;       // empty at first: a teacher types her class, e.g. 三年二組
 };
 
-// Does not set the font name: the surface keeps the one it has.
+// The title prints in the upright face of the surface's font: the paper is ruled for writing
+// across, so a vertical-writing ("@") font gives its upright form.
 void drawRuledPaper(PrintSurface& surface, const RuledPaper& paper);
 
 } // namespace kakitori

@@ -74,11 +74,10 @@ bool PrinterTarget::startPage(QPainter& painter, const PrintSurface::PageSetup& 
             fullPage(layoutFor(m_printer, setup.paperSize, setup.orientation))) &&
         first)
         return false;
-    if (first) {
-        // The colour mode belongs to the job: it cannot change once the printer is active.
-        m_printer.setColorMode(setup.colorMode == 2 ? QPrinter::Color : QPrinter::GrayScale);
+    // The colour mode is the printer's, as the teacher left it in the printer dialog (colour
+    // unless she chose greyscale): answer keys and coloured practice prints need it.
+    if (first)
         return painter.begin(&m_printer);
-    }
     return m_printer.newPage();
 }
 

@@ -16,6 +16,8 @@ PrinterService::PrinterService(QWidget* parent, EditorDialogs& dialogs)
 {
     m_printer.setCreator(QStringLiteral("kakitori"));
     m_printer.setDocName(QStringLiteral("kakitori"));
+    // Keys print red and practice prints in their colour unless the dialog chooses greyscale.
+    m_printer.setColorMode(QPrinter::Color);
 }
 
 bool PrinterService::runDialog()

@@ -4,12 +4,12 @@
 
 using namespace kakitori;
 
-TEST(RuledPaperModel, StartsWithTwentyLinesNoGuidesAndTheWorkshopTitle)
+TEST(RuledPaperModel, StartsWithTwentyLinesNoGuidesAndAnEmptyTitle)
 {
     const RuledPaperModel model;
     EXPECT_EQ(model.lineCount().lines, 20);
     EXPECT_FALSE(model.guides());
-    EXPECT_EQ(model.title(), QStringLiteral("TSUBAKI工房"));
+    EXPECT_EQ(model.title(), QString()) << "no other maker's name on a teacher's paper";
     EXPECT_EQ(RuledPaperModel::lineCountChoices(),
               QStringList({QStringLiteral("30"), QStringLiteral("20"), QStringLiteral("15"),
                            QStringLiteral("10")}));

@@ -215,7 +215,8 @@ TEST(RuledPaper, LinesTitlesAndGuides)
             EXPECT_EQ(t.text, QStringLiteral("ＡＢＣＤ"));
             EXPECT_EQ(t.size, 7);
             EXPECT_EQ(t.x1 + 4 * 140, 10906) << "right-aligned to the lines' end";
-            EXPECT_EQ(t.font, QStringLiteral("@ＭＳ 明朝")) << "the surface's font kept";
+            EXPECT_EQ(t.font, QStringLiteral("ＭＳ 明朝"))
+                << "the upright face of the surface's font: the paper is for writing across";
         }
         EXPECT_EQ(titles[0].y1, 140);
         EXPECT_EQ(titles[1].y1, 300 + 140 + c.lines * c.pitch);

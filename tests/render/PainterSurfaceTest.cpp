@@ -149,6 +149,31 @@ TEST(PainterSurface, PdfHasOnePageEachOfItsPaper)
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595") || pdf.contains("/MediaBox [0 0 595.")) << "A4";
 }
 
+TEST(PainterSurface, AJobKeepsThePrintersColourModeForItsRedAnswers)
+{
+    TestFolder folder;
+    for (const QPrinter::ColorMode chosen : {QPrinter::Color, QPrinter::GrayScale}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.path(QStringLiteral("key.pdf")));
+        printer.setColorMode(chosen); // as the printer dialog left it
+        {
+            PrinterTarget target(printer);
+            PainterSurface surface(target);
+            PrintJob job;
+            job.kind = SheetKind::Writing; // a worksheet asks for no colour of its own
+            job.statusFont = QStringLiteral("@ＭＳ 明朝");
+            job.loadPage = [](int) {
+                SheetInput in;
+                in.options.answerKeys = true;
+                return in;
+            };
+            runPrintJob(surface, job);
+        }
+        EXPECT_EQ(printer.colorMode(), chosen);
+    }
+}
+
 TEST(TraceSurface, WritesEveryOperationAsJsonLines)
 {
     TraceSurface surface;

@@ -329,11 +329,11 @@ TEST(RuledPaperWindow, PrintsOnlyWithALineCountItCanUse)
     EXPECT_TRUE(model.guides());
     QLineEdit* title = nullptr;
     for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
-        if (edit->text() == QStringLiteral("TSUBAKI工房"))
+        if (edit->geometry() == pxRect(120, 1920, 2175, 270))
             title = edit;
     }
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->geometry(), pxRect(120, 1920, 2175, 270));
+    EXPECT_TRUE(title->text().isEmpty());
     title->selectAll();
     typeText(title, QStringLiteral("2組"));
     EXPECT_EQ(model.title(), QStringLiteral("2組"));
