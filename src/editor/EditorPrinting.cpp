@@ -37,7 +37,11 @@ PrintJob Editor::printJob(SheetKind kind, Origin origin) const
     job.batch = m_pages.batchMarked();
     job.pageCount = m_problem.pageCount();
     job.workingPage = m_pages.workingPage();
+    // The font of the page the teacher is on; with none chosen yet, that of the open problem's
+    // first page, never one left from a file opened before.
     job.statusFont = m_printFont;
+    if (!m_pages.pageShown() && m_problem.pageCount() > 0 && !m_problem.page(0).font.isEmpty())
+        job.statusFont = m_problem.page(0).font;
     job.bold = m_print.bold();
     job.italic = m_print.italic();
     job.loadPage = [this, batch = job.batch, origin](int p) {

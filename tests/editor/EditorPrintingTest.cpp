@@ -44,6 +44,22 @@ TEST_F(EditorPrintingTest, BatchPrintsEveryPageInTheWorkingPagesLayoutAndClearsT
     EXPECT_EQ(state().pageListColour, PageListColour::White);
 }
 
+TEST_F(EditorPrintingTest, ABatchOfAFileJustOpenedPrintsInThatFilesFont)
+{
+    // The page shown before was vertical (@ＭＳ 明朝); the file opened now is horizontal.
+    openLines({pageLine(QStringLiteral("横"), QStringLiteral("ＭＳ ゴシック"), {{"", "山"}}),
+               pageLine(QStringLiteral("二"), QStringLiteral("ＭＳ ゴシック"), {})},
+              QStringLiteral("b.mojx"));
+    editor.run(Command::BatchAll, Origin::Menu);
+    printer.confirmations = {true};
+    editor.run(Command::PrintWriting, Origin::Menu);
+    const QList<RecordedOp> pages = printer.surface.ops(RecordedOp::Page);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0].page.orientation, kLandscape) << "the horizontal layout of ＭＳ ゴシック";
+    for (const RecordedOp& text : printer.surface.ops(RecordedOp::Text))
+        EXPECT_EQ(text.font, QStringLiteral("ＭＳ ゴシック"));
+}
+
 TEST_F(EditorPrintingTest, TheToolbarPrintsWhatIsOnScreenAndDirectModeAsksNothing)
 {
     editor.setPageListText(QStringLiteral("画面の見出し"));
