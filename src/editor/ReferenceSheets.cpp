@@ -33,7 +33,10 @@ PracticeBookInput ReferenceSheets::practiceBook(const KanjiBrowser& browser, con
 QList<ListTableEntry> listTableEntries(const KanjiBrowser& browser, const GradeTables& tables)
 {
     QList<ListTableEntry> entries;
-    for (const KanjiBrowser::Cell& cell : browser.cells()) {
+    // In the table's order, also after 次へ has put the second half in front.
+    const int first = browser.secondHalfShown() ? KanjiBrowser::kHalf : 0;
+    for (int i = 0; i < KanjiBrowser::kCells; ++i) {
+        const KanjiBrowser::Cell& cell = browser.cells()[(first + i) % KanjiBrowser::kCells];
         const auto row = tables.schoolKanji(cell.text);
         if (!row)
             continue;

@@ -38,9 +38,16 @@ GradeTables GradeTables::parse(const QString& text)
         else if (!row.isEmpty() && !tables.m_tables.isEmpty())
             tables.m_tables.last().second.append(row);
     }
-    for (const QString& row : tables.kanaOrder())
-        if (const auto parsed = parseKanjiRow(row); parsed && !parsed->isHeader())
-            tables.m_schoolKanji.insert(parsed->kanji, *parsed);
+    // The kana-order table first; a kanji it lacks (井, 岐, 阪 of the 2020 allocation) from the
+    // first publisher's table that has it, so every table is complete on its own.
+    QList<const QStringList*> order{&tables.kanaOrder()};
+    for (const auto& [name, rows] : tables.m_tables)
+        order.append(&rows);
+    for (const QStringList* rows : order)
+        for (const QString& row : *rows)
+            if (const auto parsed = parseKanjiRow(row);
+                parsed && !parsed->isHeader() && !tables.m_schoolKanji.contains(parsed->kanji))
+                tables.m_schoolKanji.insert(parsed->kanji, *parsed);
     return tables;
 }
 

@@ -49,13 +49,14 @@ public:
     // The rows of a grade, as stored and in table order, header rows included.
     QStringList gradeRows(const QString& choice, const QString& grade) const;
 
-    // The row of a school kanji in the kana-order table, with its grade and school readings;
-    // nothing for any other text.
+    // The row of a school kanji, with its grade and school readings: from the kana-order table,
+    // or for a kanji it lacks from the first publisher's table that has it; nothing for any
+    // other text.
     std::optional<KanjiRow> schoolKanji(const QString& kanji) const;
 
 private:
     QList<std::pair<QString, QStringList>> m_tables;
-    QHash<QString, KanjiRow> m_schoolKanji; // the kana-order table's kanji rows by kanji
+    QHash<QString, KanjiRow> m_schoolKanji; // every kanji of the tables, by kanji: kana order first
 };
 
 } // namespace kakitori

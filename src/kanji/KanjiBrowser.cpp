@@ -1,5 +1,7 @@
 #include "kanji/KanjiBrowser.h"
 
+#include <algorithm>
+
 namespace kakitori {
 
 namespace {
@@ -39,8 +41,11 @@ void KanjiBrowser::showGrade(int grade, const QString& choice, ReadingKind toolt
     const QStringList& rows = m_tables.rows(choice);
     const QString wanted = QString::number(grade);
     int lower = 0;
+    int next = 0; // the cell after the last one filled
     // Positions count the rows walked, less those of lower grades: a grouped table gives each
-    // grade's rows positions 0, 1, 2 … in table order.
+    // grade's rows positions 0, 1, 2 … in table order. A row of the grade that a publisher put
+    // among a later grade's (銭, 俵, 退 of 光村図書20's grade 5) would land past the panel or on
+    // a filled cell: it takes the first free cell after the others, so no kanji is lost.
     for (int n = 1; n <= m_tables.walkBound(choice); ++n) {
         if (n > rows.size())
             continue; // the walk's one row beyond the table
@@ -51,9 +56,12 @@ void KanjiBrowser::showGrade(int grade, const QString& choice, ReadingKind toolt
             ++lower;
         if (row->grade != wanted)
             continue;
-        const int position = n - lower - 1;
-        if (position < 0 || position >= kCells)
+        int position = n - lower - 1;
+        if (position < 0 || position >= kCells || !m_cells[position].text.isEmpty())
+            position = next;
+        if (position >= kCells)
             continue;
+        next = std::max(next, position + 1);
         Cell& cell = m_cells[position];
         cell.text = row->kanji;
         cell.tooltip = tooltips == ReadingKind::On ? row->on : row->kun;

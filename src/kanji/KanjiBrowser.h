@@ -40,6 +40,8 @@ public:
     const std::array<Cell, kCells>& cells() const { return m_cells; }
     std::array<Cell, kCells>& cells() { return m_cells; }
     int shownGrade() const { return m_grade; } // 0 for none
+    // After 次へ the first 110 cells show the grade's second half.
+    bool secondHalfShown() const { return m_secondHalf; }
     QString halfSwitchCaption() const;
 
 private:

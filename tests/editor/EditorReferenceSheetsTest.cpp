@@ -97,6 +97,36 @@ TEST_F(EditorReferenceSheetsTest, TheListTablePrintsTheShownKanjiWithTheirReadin
     EXPECT_EQ(printer.pages(), 1);
 }
 
+// Every publisher's table is complete on its own: the list table holds every kanji of the grade,
+// in the table's order, also after 次へ; 井, 岐 and 阪, which the kana-order table lacks, too.
+TEST(ListTableEntries, HoldEveryKanjiOfTheGradeInTableOrder)
+{
+    const GradeTables& tables = GradeTables::builtIn();
+    for (const QString& choice : textbookChoices())
+        for (int grade = 1; grade <= 6; ++grade) {
+            SCOPED_TRACE(choice.toStdString() + " grade " + std::to_string(grade));
+            QStringList expected;
+            for (const QString& row : tables.gradeRows(choice, QString::number(grade)))
+                if (const auto parsed = parseKanjiRow(row); parsed && !parsed->isHeader())
+                    expected.append(parsed->kanji);
+            KanjiBrowser browser(tables);
+            browser.showGrade(grade, choice, ReadingKind::Kun);
+            const auto kanjiOf = [&] {
+                QStringList kanji;
+                for (const ListTableEntry& entry : listTableEntries(browser, tables)) {
+                    kanji.append(entry.kanji);
+                    EXPECT_FALSE(entry.reading.isEmpty()) << entry.kanji.toStdString();
+                }
+                return kanji;
+            };
+            EXPECT_EQ(kanjiOf(), expected);
+            browser.switchHalf();
+            EXPECT_EQ(kanjiOf(), expected) << "after 次へ";
+        }
+    for (const char* kanji : {"井", "岐", "阪"})
+        EXPECT_TRUE(practiceBookAnswers(QString::fromUtf8(kanji), tables).has_value()) << kanji;
+}
+
 TEST_F(EditorReferenceSheetsTest, ACancelledPrinterDialogPrintsNoSheet)
 {
     editor.run(Command::PrinterNormal, Origin::Menu);

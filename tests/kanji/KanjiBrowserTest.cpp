@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace kakitori;
 
 namespace {
@@ -38,13 +40,17 @@ TEST(KanjiBrowser, ShowsAGradeInTheChosenTablesOrder)
     EXPECT_EQ(filled(b), 0);
 }
 
-TEST(KanjiBrowser, LowerGradeRowsAmongTheNextGradeAppearInNeither)
+// A publisher puts a few rows of a grade among the next grade's (教育出版20: six of grade 5 among
+// grade 6): each grade still shows every one of its kanji, those after the others.
+TEST(KanjiBrowser, RowsOfAGradeAmongTheNextGradeAreShownWithTheirGrade)
 {
     KanjiBrowser b;
     b.showGrade(5, QStringLiteral("教育出版20"), ReadingKind::On);
-    EXPECT_EQ(filled(b), 194) << "200 grade 5 rows less the six among grade 6";
+    EXPECT_EQ(filled(b), 200);
+    EXPECT_TRUE(std::any_of(b.cells().begin(), b.cells().end(),
+                            [](const auto& c) { return c.text == QStringLiteral("退"); }));
     b.showGrade(6, QStringLiteral("教育出版20"), ReadingKind::On);
-    EXPECT_EQ(filled(b), 183);
+    EXPECT_EQ(filled(b), 183) << "its own rows, as before";
     for (const KanjiBrowser::Cell& c : b.cells())
         EXPECT_NE(c.text, QStringLiteral("退"));
 }
