@@ -61,6 +61,8 @@ int joinCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             err << read.error << '\n';
             return kExitFailure;
         }
+        for (const QString& warning : read.warnings)
+            err << warning << '\n';
         if (read.linesLeftOut) {
             err << QStringLiteral("「%1」で%2行を超えます。結合できるのは%2行までです。"
                                   "何も書いていません。")

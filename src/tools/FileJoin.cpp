@@ -1,5 +1,6 @@
 #include "tools/FileJoin.h"
 
+#include "data/Cp932.h"
 #include "data/KanaText.h"
 #include "data/PageLine.h"
 
@@ -28,7 +29,9 @@ JoinRead appendProblemFile(QList<TextLine>& lines, const QString& path)
     const qsizetype room = std::max<qsizetype>(0, kMaxProblemLines - lines.size());
     const qsizetype taken = std::min(room, read.lines.size());
     lines.append(read.lines.first(taken));
+    result.warnings = read.warnings;
     result.linesLeftOut = taken < read.lines.size() || read.linesInFile > kMaxProblemLines;
+    result.added = taken > 0;
     return result;
 }
 
@@ -41,8 +44,18 @@ QList<TextLine> renumberedLines(const QList<TextLine>& lines, const QString& suf
         const QString& text = lines[i].text;
         const qsizetype comma = text.indexOf(QLatin1Char(','));
         const QString heading = toFullWidth(QString::number(lines.size() - i)) + storedSuffix;
-        // The stored bytes belong to the old text; the new one is encoded when written.
-        result.append({heading + (comma < 0 ? text : text.sliced(comma)), {}});
+        TextLine line{heading + (comma < 0 ? text : text.sliced(comma)), {}};
+        // Only the heading's bytes change: the rest of the line is written as it was read,
+        // bytes that code page 932 cannot decode included. (No byte of a code page 932 character
+        // is ",", so the first "," byte ends the heading.)
+        const QByteArray& bytes = lines[i].cp932Bytes;
+        if (!bytes.isEmpty()) {
+            const Cp932Encoding encoded = encodeCp932(heading);
+            const qsizetype commaByte = bytes.indexOf(',');
+            if (encoded.ok())
+                line.cp932Bytes = encoded.bytes + (commaByte < 0 ? bytes : bytes.sliced(commaByte));
+        }
+        result.append(line);
     }
     return result;
 }
@@ -92,14 +105,22 @@ FileJoinModel::Pick FileJoinModel::pick(const QString& name)
         result.message = read.error;
         return result;
     }
-    result.added = true;
-    m_picked.append(name);
+    QStringList messages = read.warnings;
     if (read.linesLeftOut)
-        result.message = QStringLiteral("結合できるのは%1行までです。「%2」は%3行目までを加え、"
+        messages.append(
+            read.added ? QStringLiteral("結合できるのは%1行までです。「%2」は%3行目までを加え、"
                                         "その先は加えていません。")
                              .arg(kMaxProblemLines)
                              .arg(name)
-                             .arg(m_lines.size() - before);
+                             .arg(m_lines.size() - before)
+                       : QStringLiteral("結合できるのは%1行までです。「%2」は加えていません。")
+                             .arg(kMaxProblemLines)
+                             .arg(name));
+    result.message = messages.join(u'\n');
+    // A file none of whose lines joined is not among the picks.
+    result.added = read.added;
+    if (read.added)
+        m_picked.append(name);
     for (const TextLine& line : m_lines)
         m_preview += line.text + QLatin1Char('\n');
     return result;
@@ -131,9 +152,12 @@ FileJoinModel::Execution FileJoinModel::execute(Overwrite overwrite)
         saveProblemFile(path, m_numbering ? renumberedLines(m_lines, m_suffix) : m_lines, sources);
     if (!saved.ok())
         return {Result::Refused, saved.error};
+    QString done = QStringLiteral("「%1」に%2頁を結合しました。").arg(displayName(path)).arg(m_lines.size());
+    if (!saved.warning.isEmpty())
+        done += u'\n' + saved.warning;
     m_lines.clear();
     m_picked.clear();
-    return {Result::Written, saved.warning};
+    return {Result::Written, done};
 }
 
 void FileJoinModel::reset()

@@ -15,7 +15,9 @@ namespace kakitori {
 
 struct JoinRead {
     QString error;             // the file could not be read; nothing was added
+    QStringList warnings;      // read, but the teacher should know (damaged bytes, lines)
     bool linesLeftOut = false; // the joined lines reached 201 before the file's end
+    bool added = false;        // at least one of its lines joined the others
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -82,8 +84,8 @@ public:
     struct Execution {
         enum class Result { Written, NeedsConfirmation, Refused };
         Result result = Result::Refused;
-        // Refused: why nothing was written; NeedsConfirmation: the question; Written: a warning
-        // (the backup could not be made) or empty.
+        // Refused: why nothing was written; NeedsConfirmation: the question; Written: what was
+        // written, with a warning where the backup could not be made.
         QString message;
     };
     // Writes the joined lines through the problem-file writer, renumbered when numbering is on.

@@ -179,7 +179,9 @@ void FileJoinWindow::execute()
         refreshFiles();
     refresh();
     if (!run.message.isEmpty())
-        m_dialogs.inform(kTitle, run.message, EditorDialogs::Icon::Warning);
+        m_dialogs.inform(kTitle, run.message,
+                         run.result == Result::Written ? EditorDialogs::Icon::Information
+                                                       : EditorDialogs::Icon::Warning);
 }
 
 void FileJoinWindow::togglePreview()

@@ -103,7 +103,20 @@ TEST_F(FileJoinTest, ALineWithoutCommaKeepsItsTextAfterTheNewHeading)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].text, QStringLiteral("２級見出し"));
     EXPECT_EQ(lines[1].text, QStringLiteral("１級,,あ"));
-    EXPECT_TRUE(lines[1].cp932Bytes.isEmpty()) << "the old bytes would write the old heading";
+    EXPECT_EQ(lines[1].cp932Bytes, cp932(QStringLiteral("１級,,あ")))
+        << "the new heading's bytes, then the line's own";
+}
+
+// Renumbering replaces the heading's bytes only: bytes that code page 932 cannot decode, and
+// characters it holds twice, are written as they were read.
+TEST_F(FileJoinTest, RenumberingKeepsEveryByteAfterTheHeading)
+{
+    const QByteArray rest = QByteArray(",\xFF\xFE,\x87\x40,\xED\x40,") + cp932(QStringLiteral("あ"));
+    const QList<TextLine> lines =
+        renumberedLines({{QStringLiteral("旧"), cp932(QStringLiteral("旧")) + rest}},
+                        QStringLiteral("級"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(encodeProblemLines(lines).bytes, cp932(QStringLiteral("１級")) + rest + "\r\n");
 }
 
 TEST_F(FileJoinTest, ASecondJoinStartsEmptyAndThePreviewKeepsTheLastLinesRead)
@@ -211,3 +224,19 @@ TEST_F(FileJoinTest, AFileThatCannotBeReadIsNamedAndNotAdded)
 }
 
 } // namespace
+
+TEST_F(FileJoinTest, APickTellsWhatTheReaderFoundAndAFullTableTakesNoMorePicks)
+{
+    folder.write(QStringLiteral("damaged.moj"), QByteArray("\x81\x7f,,\r\n"));
+    folder.write(QStringLiteral("big.moj"), fileOf(numberedLines(201, QStringLiteral("頁"))));
+    const FileJoinModel::Pick damaged = model.pick(QStringLiteral("damaged.moj"));
+    EXPECT_TRUE(damaged.added);
+    EXPECT_TRUE(damaged.message.contains(QStringLiteral("読み取れない文字"))) << "shown, not hidden";
+
+    model.pick(QStringLiteral("big.moj")); // fills the table to 201 lines
+    const FileJoinModel::Pick late = model.pick(QStringLiteral("a.moj"));
+    EXPECT_FALSE(late.added);
+    EXPECT_TRUE(late.message.contains(QStringLiteral("加えていません")));
+    EXPECT_EQ(model.picked(),
+              (QStringList{QStringLiteral("damaged.moj"), QStringLiteral("big.moj")}));
+}

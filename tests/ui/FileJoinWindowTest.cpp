@@ -192,7 +192,8 @@ TEST_F(FileJoinWindowTest, ExecuteAsksBeforeReplacingAFileAndListsTheFileWritten
               fileOf({QStringLiteral("２級,,あ"), QStringLiteral("１級,,い")}));
     EXPECT_TRUE(entries(files).contains(QStringLiteral("00001.moj")));
     EXPECT_TRUE(entries(picked).isEmpty());
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("「00001.moj」に2頁を結合しました。")})
+        << "the teacher is told the join is done";
 }
 
 TEST_F(FileJoinWindowTest, AnInvalidNameIsExplainedAndThePicksStay)
