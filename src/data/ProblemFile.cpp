@@ -188,12 +188,19 @@ QString backupOverSourceRefusal(const QString& path, const QStringList& sources)
 ProblemSave saveProblemFile(const QString& path, const QList<TextLine>& lines,
                             const QStringList& sources)
 {
-    ProblemSave result;
     const ProblemEncoding encoded = encodeProblemLines(lines);
     if (!encoded.ok()) {
+        ProblemSave result;
         result.error = encoded.error;
         return result;
     }
+    return saveWithBackup(path, encoded.bytes, sources);
+}
+
+ProblemSave saveWithBackup(const QString& path, const QByteArray& bytes,
+                           const QStringList& sources, bool replaceBackup)
+{
+    ProblemSave result;
     result.error = backupOverSourceRefusal(path, sources);
     if (!result.error.isEmpty())
         return result;
@@ -208,7 +215,7 @@ ProblemSave saveProblemFile(const QString& path, const QList<TextLine>& lines,
     // The old content goes to the backup, which replaces the older backup only once the file
     // has the new content: a save that fails leaves both as they were.
     std::optional<StagedFile> backup;
-    if (QFileInfo(path).isFile()) {
+    if (QFileInfo(path).isFile() && (replaceBackup || !QFileInfo::exists(backupPathFor(path)))) {
         const QString name = displayName(path);
         QFile previous(path);
         errno = 0;
@@ -232,7 +239,7 @@ ProblemSave saveProblemFile(const QString& path, const QList<TextLine>& lines,
         }
     }
     StagedFile file(path);
-    QString error = file.stage(encoded.bytes);
+    QString error = file.stage(bytes);
     if (error.isEmpty())
         error = file.commit();
     if (!error.isEmpty()) {

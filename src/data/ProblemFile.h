@@ -71,6 +71,12 @@ struct ProblemSave {
 ProblemSave saveProblemFile(const QString& path, const QList<TextLine>& lines,
                             const QStringList& sources = {});
 
+// What saveProblemFile() does once the lines are encoded: bytes written to path with the backup
+// of its previous content. With replaceBackup false an existing backup stays as it is (the raw
+// data editor's second save of a file keeps the version from before it was opened).
+ProblemSave saveWithBackup(const QString& path, const QByteArray& bytes,
+                           const QStringList& sources = {}, bool replaceBackup = true);
+
 // Why a save to path must not be made: its backup would replace one of sources. Empty when it
 // may.
 QString backupOverSourceRefusal(const QString& path, const QStringList& sources);

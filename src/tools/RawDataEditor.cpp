@@ -1,10 +1,20 @@
 #include "tools/RawDataEditor.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 
 namespace kakitori {
+
+namespace {
+
+// A file larger than this is no file a teacher edits by hand.
+constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+} // namespace
 
 QString RawDataEditor::messageTitle()
 {
@@ -58,9 +68,29 @@ ProblemRead RawDataEditor::load(const QString& path)
 
 ProblemRead RawDataEditor::open(const QString& path)
 {
-    const ProblemRead read = readProblemFile(path);
-    if (read.ok())
-        take(read, path);
+    ProblemRead read;
+    const FileContent content = readFileContent(path, kMaxFileBytes);
+    if (!content.ok()) {
+        read.error = content.error;
+        return read;
+    }
+    const TextLines text = decodeTextLines(content.bytes, std::numeric_limits<qsizetype>::max());
+    read.lines = text.lines;
+    read.linesInFile = text.linesInFile;
+    if (!text.damagedLines.isEmpty())
+        read.warnings.append(QStringLiteral("%1に読み取れない文字があります。その行を書き換えない"
+                                            "限り、保存しても元のまま残ります。")
+                                 .arg(lineNumbers(text.damagedLines)));
+    if (text.lines.size() > kMaxProblemLines)
+        read.warnings.append(QStringLiteral("%1行あります。問題ファイルとして画面で開けるのは%2行"
+                                            "までですが、ここでは全ての行を直せます。保存しても"
+                                            "行は消えません。")
+                                 .arg(text.lines.size())
+                                 .arg(kMaxProblemLines));
+    take(read, path);
+    m_encoding = text.encoding;
+    m_byteOrderMark = text.encoding == TextEncoding::Utf8 && content.bytes.startsWith(kUtf8Bom);
+    m_backedUp.clear();
     return read;
 }
 
@@ -159,14 +189,8 @@ QList<TextLine> RawDataEditor::lines() const
 RawDataEditor::SaveCheck RawDataEditor::checkSave(const QString& path) const
 {
     SaveCheck check;
-    if (!isProblemFilePath(path)) {
-        check.refusal =
-            QStringLiteral("「%1」は問題ファイル（.mojx または .moj）の名前ではありません。")
-                .arg(displayName(path));
-        return check;
-    }
     const QList<TextLine> saved = lines();
-    check.refusal = encodeProblemLines(saved).error;
+    check.refusal = encoded(saved).error;
     if (!check.refusal.isEmpty())
         return check;
     QList<qsizetype> withoutComma;
@@ -184,14 +208,40 @@ RawDataEditor::SaveCheck RawDataEditor::checkSave(const QString& path) const
                             .arg(saved.size())
                             .arg(kMaxProblemLines)
                             .arg(kMaxProblemLines + 1));
+    if (!isProblemFilePath(path))
+        warnings.append(QStringLiteral("「%1」は問題ファイル（.mojx または .moj）の名前ではない"
+                                       "ため、画面では開けません。")
+                            .arg(displayName(path)));
     check.warning = warnings.join(QLatin1Char('\n'));
     return check;
 }
 
+ProblemEncoding RawDataEditor::encoded(const QList<TextLine>& lines) const
+{
+    if (m_encoding == TextEncoding::Cp932)
+        return encodeProblemLines(lines);
+    // A UTF-8 file stays UTF-8, with its byte-order mark if it had one.
+    ProblemEncoding result;
+    if (m_byteOrderMark)
+        result.bytes = kUtf8Bom;
+    for (const TextLine& line : lines)
+        result.bytes += line.text.toUtf8() + "\r\n";
+    return result;
+}
+
 ProblemSave RawDataEditor::save(const QString& path)
 {
-    const ProblemSave saved = saveProblemFile(path, lines(), {m_currentPath});
+    const ProblemEncoding bytes = encoded(lines());
+    if (!bytes.ok()) {
+        ProblemSave refused;
+        refused.error = bytes.error;
+        return refused;
+    }
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const ProblemSave saved =
+        saveWithBackup(path, bytes.bytes, {m_currentPath}, !m_backedUp.contains(file));
     if (saved.ok()) {
+        m_backedUp.append(file);
         m_currentPath = path;
         m_modified = false;
     }

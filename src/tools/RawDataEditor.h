@@ -8,9 +8,12 @@
 
 namespace kakitori {
 
-// "データ修正ツール": a problem file edited as plain text, one page line a text line, with search
-// and replace. It reads and saves through the problem-file code, so a save has the checks and
-// the backup of the page editor's, and lines left as they were keep their bytes.
+// "データ修正ツール": a problem file (or any text file) edited as plain text, one page line a text
+// line, with search and replace. It reads every line of the file, also past the 201 a problem
+// holds, in code page 932 or UTF-8 as the file is, and saves every line back in the same
+// encoding through the problem-file writer: a save has the page editor's checks and backup, and
+// lines left as they were keep their bytes. The backup keeps the file as it was before the
+// editor opened it, however often it is saved.
 class RawDataEditor {
 public:
     static inline const QString kSearchCaption = QStringLiteral("検索");
@@ -97,12 +100,14 @@ public:
     // What a save of the text to path would run into.
     SaveCheck checkSave(const QString& path) const;
     // Writes the text's lines, each ended by one CR LF (empty lines at the end are no pages and
-    // are left out), with the backup of the previous file. On success path becomes the current
-    // path; the path label stays.
+    // are left out), with the backup of the file as it was before the editor first saved it. On
+    // success path becomes the current path; the path label stays.
     ProblemSave save(const QString& path);
 
 private:
     QList<TextLine> lines() const;
+    // The file's content for lines, in the encoding the file was read in.
+    ProblemEncoding encoded(const QList<TextLine>& lines) const;
     void take(const ProblemRead& read, const QString& path);
 
     QString m_text;
@@ -117,6 +122,11 @@ private:
     double m_pointSize = kDesignPointSize;
     // The bytes of each line as read, by its text: a line saved unchanged is written as it was.
     QHash<QString, QByteArray> m_bytesAsRead;
+    TextEncoding m_encoding = TextEncoding::Cp932;
+    bool m_byteOrderMark = false;
+    // Files saved since the editor opened its file: their backups already hold the version from
+    // before, which a later save leaves in place.
+    QStringList m_backedUp;
 };
 
 } // namespace kakitori

@@ -182,8 +182,43 @@ TEST_F(RawDataEditorFiles, TextTheFileCannotHoldIsRefusedAndOddLinesAreNamedBefo
     editor.setText(QStringLiteral("頁,x\n").repeated(202));
     check = editor.checkSave(path);
     EXPECT_TRUE(check.warning.contains(QStringLiteral("202行")));
-    EXPECT_FALSE(editor.checkSave(folder.path(QStringLiteral("a.txt"))).refusal.isEmpty())
-        << "a name the open dialog of the page editor would not read back";
+    const RawDataEditor::SaveCheck text = editor.checkSave(folder.path(QStringLiteral("a.txt")));
+    EXPECT_TRUE(text.refusal.isEmpty()) << "any text file may be saved";
+    EXPECT_TRUE(text.warning.contains(QStringLiteral("画面では開けません")))
+        << "but the teacher hears that the page editor will not open it";
+}
+
+// The editor a teacher repairs a file with edits all of it: every line past the 201 a problem
+// holds, any text file, UTF-8 as UTF-8; and its backup keeps the file as it was before it opened.
+TEST_F(RawDataEditorFiles, EditsTheWholeFileAndKeepsTheVersionFromBeforeItOpened)
+{
+    QByteArray many;
+    for (int i = 1; i <= 250; ++i)
+        many += cp932(QStringLiteral("頁%1,x").arg(i)) + "\r\n";
+    const QString path = folder.write(QStringLiteral("many.mojx"), many);
+    const ProblemRead read = editor.load(path);
+    ASSERT_TRUE(read.ok());
+    EXPECT_TRUE(read.warnings.join(QString()).contains(QStringLiteral("250行")));
+    EXPECT_EQ(editor.text().count(u'\n'), 250);
+    editor.setText(
+        QString(editor.text()).replace(QStringLiteral("頁250,x"), QStringLiteral("頁250,y")));
+    ASSERT_TRUE(editor.save(path).ok());
+    QByteArray expected = many;
+    expected.replace(cp932(QStringLiteral("頁250,x")), cp932(QStringLiteral("頁250,y")));
+    EXPECT_EQ(folder.read(QStringLiteral("many.mojx")), expected) << "no line is lost";
+    EXPECT_EQ(folder.read(QStringLiteral("manyBK.mojx")), many);
+
+    editor.setText(editor.text() + QStringLiteral("頁251,z\n"));
+    ASSERT_TRUE(editor.save(path).ok());
+    EXPECT_EQ(folder.read(QStringLiteral("manyBK.mojx")), many)
+        << "a second save keeps the version from before the editor opened the file";
+
+    const QByteArray utf8 = "\xEF\xBB\xBF" + QStringLiteral("一,𠮷野家\r\n").toUtf8();
+    const QString notes = folder.write(QStringLiteral("notes.txt"), utf8);
+    ASSERT_TRUE(editor.open(notes).ok()) << "全てのファイル: a text file opens too";
+    ASSERT_TRUE(editor.checkSave(notes).refusal.isEmpty()) << "UTF-8 holds 𠮷";
+    ASSERT_TRUE(editor.save(notes).ok());
+    EXPECT_EQ(folder.read(QStringLiteral("notes.txt")), utf8) << "saved as it was read";
 }
 
 TEST_F(RawDataEditorFiles, FailuresLeaveTheOldFileAndTheTextAsTheyWere)
