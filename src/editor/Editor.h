@@ -222,6 +222,7 @@ private:
     // Prints the job, or shows it in the preview while that is ticked; false when a dialog or
     // the preview was closed without printing.
     bool printThroughDialogs(const PrintJob& job, PrinterDialog dialog);
+    bool printToFile(const PrintJob& job, const QString& chosen);
     void printCommand(SheetKind kind, Origin origin);
     void exportPdfCommand();
     SheetInput printInput(int pageIndex, bool batch, Origin origin) const;

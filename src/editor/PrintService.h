@@ -2,6 +2,8 @@
 
 #include "print/PrintJob.h"
 
+#include <optional>
+
 namespace kakitori {
 
 // The printer as the editor sees it: the print setup dialog, the printer choice of "設定変更",
@@ -20,6 +22,9 @@ public:
     virtual bool printFromPreview(const PrintJob& job) = 0;
     // The job as a PDF file at path, written whole or not at all; an error message, or empty.
     virtual QString exportPdf(const PrintJob& job, const QString& path) = 0;
+    // The file the printer writes to when it is a file (a PDF: "ファイルに出力", or a machine
+    // without printers), the name possibly empty; nothing when it prints on paper.
+    virtual std::optional<QString> outputFile() const = 0;
 };
 
 } // namespace kakitori

@@ -94,6 +94,13 @@ QString PrinterService::exportPdf(const PrintJob& job, const QString& path)
     return writeFileAtomically(path, target.bytes());
 }
 
+std::optional<QString> PrinterService::outputFile() const
+{
+    if (m_printer.outputFormat() == QPrinter::PdfFormat)
+        return m_printer.outputFileName();
+    return std::nullopt;
+}
+
 bool PrinterService::printFromPreview(const PrintJob& job)
 {
     QPrintPreviewDialog dialog(&m_printer, m_parent);
@@ -103,7 +110,10 @@ bool PrinterService::printFromPreview(const PrintJob& job)
                      [&](QPrinter* printer) {
                          PrinterTarget target(*printer);
                          PainterSurface surface(target);
-                         runPrintJob(surface, job);
+                         // A batch of many pages shows its progress and can be cancelled: the
+                         // preview then shows the pages drawn so far.
+                         std::unique_ptr<QProgressDialog> progress;
+                         runPrintJob(surface, withProgress(job, progress));
                          tellStandIns(surface.takeStandIns());
                      });
     return dialog.exec() == QDialog::Accepted;

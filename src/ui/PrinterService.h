@@ -27,6 +27,7 @@ public:
     void print(const PrintJob& job) override;
     QString exportPdf(const PrintJob& job, const QString& path) override;
     bool printFromPreview(const PrintJob& job) override;
+    std::optional<QString> outputFile() const override;
 
 private:
     bool runDialog();

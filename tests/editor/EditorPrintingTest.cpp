@@ -226,3 +226,30 @@ TEST_F(EditorPrintingTest, WithThePreviewTickedEveryPrintShowsItsPagesFirst)
     next.startUp();
     EXPECT_TRUE(next.state().entry(MenuEntry::PrintPreview).checked);
 }
+
+// A printer that is a file never writes over an earlier PDF: a job printed without a dialog is
+// offered its own name, and a file the printer dialog named is replaced only after a question.
+TEST_F(EditorPrintingTest, APrintToAFileGetsItsOwnNameAndAsksBeforeReplacingOne)
+{
+    const QString earlier = folder.write(QStringLiteral("earlier.pdf"), "%PDF earlier");
+    printer.file = earlier;
+    editor.run(Command::PrinterDirect, Origin::Menu); // prints without the dialog
+    printer.dialogs = 0;
+
+    dialogs.files = {folder.path(QStringLiteral("朝.pdf"))};
+    editor.run(Command::PrintWriting, Origin::Menu);
+    ASSERT_EQ(dialogs.suggestedNames.size(), 1);
+    EXPECT_TRUE(dialogs.suggestedNames[0].endsWith(QStringLiteral("一_書き取り.pdf")))
+        << dialogs.suggestedNames[0].toStdString();
+    EXPECT_EQ(printer.exported, QStringList{folder.path(QStringLiteral("朝.pdf"))});
+    EXPECT_EQ(folder.read(QStringLiteral("earlier.pdf")), QByteArray("%PDF earlier"));
+
+    // Through the printer dialog onto an existing file: asked first; No writes nothing.
+    editor.run(Command::PrinterNormal, Origin::Menu);
+    printer.confirmations = {true};
+    dialogs.answers = {false};
+    editor.run(Command::PrintWriting, Origin::Menu);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("earlier.pdf")));
+    EXPECT_EQ(printer.exported.size(), 1);
+}

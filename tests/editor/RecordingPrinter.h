@@ -41,6 +41,8 @@ public:
             runPrintJob(surface, job);
         return print;
     }
+    std::optional<QString> file; // the printer prints to this file rather than on paper
+    std::optional<QString> outputFile() const override { return file; }
     QString exportPdf(const PrintJob& job, const QString& path) override
     {
         exported.append(path);
