@@ -205,14 +205,19 @@ bool PainterSurface::drawText(double x, double y, const QString& text)
     // device one text object instead of one each.
     double at = x;
     for (qsizetype i = 0; i < text.size();) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size();
-        const QString character = text.mid(i, pair ? 2 : 1);
-        i += character.size();
-        const char32_t c = character.toUcs4().value(0);
+        const bool pair = text[i].isHighSurrogate() && text.size() > i + 1 &&
+                          text[i + 1].isLowSurrogate();
+        const char32_t c =
+            pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : char32_t(text[i].unicode());
+        i += pair ? 2 : 1;
         const bool turned = vertical && isFullWidth(c);
-        const double advance = face.advance(character);
+        const double advance = face.advance(c);
+        if (c == U'\u3000' || c == U' ') {
+            at += advance; // a blank leaves its room and draws nothing
+            continue;
+        }
         if (const quint32 glyph = face.glyph(c, turned); glyph == 0)
-            drawMissing(at, y, character, turned, face);
+            drawMissing(at, y, QString::fromUcs4(&c, 1), turned, face);
         else if (turned)
             addGlyph(face, colour, true, glyph, QPointF(at + advance / 2, y + face.height() / 2));
         else

@@ -58,6 +58,15 @@ quint32 PrintFace::glyph(char32_t c, bool turned) const
     return glyph;
 }
 
+double PrintFace::advance(char32_t c) const
+{
+    if (const auto it = m_characterAdvances.constFind(c); it != m_characterAdvances.constEnd())
+        return *it;
+    const double width = QFontMetricsF(m_font).horizontalAdvance(QString::fromUcs4(&c, 1));
+    m_characterAdvances.insert(c, width);
+    return width;
+}
+
 double PrintFace::advance(const QString& text) const
 {
     if (const auto it = m_advances.constFind(text); it != m_advances.constEnd())

@@ -29,6 +29,8 @@ public:
     double ascent() const { return m_ascent; }
     double height() const { return m_height; }
     double advance(const QString& text) const;
+    // The advance of one character, looked up by its code point (no string hashing per glyph).
+    double advance(char32_t c) const;
 
     // The face as glyphs are drawn from it, and its glyph for a character: upright, or turned
     // (its vertical alternate where it has one). 0 when the face lacks the character.
@@ -41,6 +43,7 @@ private:
     double m_ascent = 0;
     double m_height = 0;
     mutable QHash<QString, double> m_advances;
+    mutable QHash<char32_t, double> m_characterAdvances;
     mutable QRawFont m_raw;
     mutable QHash<char32_t, quint32> m_upright;
     mutable std::unique_ptr<VerticalGlyphs> m_vertical;
