@@ -1,5 +1,6 @@
 #include "print/PracticeSheet.h"
 
+#include "data/Characters.h"
 #include "print/SheetParts.h"
 
 namespace kakitori {
@@ -32,9 +33,13 @@ void drawPracticeVertical(PrintSurface& s, const SheetInput& input)
         printCharacters(s, input.page.rows[k][RowField::FirstWord], 300, 1850 + kRowPitch * k,
                         kSquare, 0);
     s.setFontSize(15);
-    for (int k = 0; k < kRowsPerPage; ++k)
-        printCharacters(s, input.page.rows[k][RowField::FirstReading], 300, 1500 + kRowPitch * k,
-                        300, 0);
+    for (int k = 0; k < kRowsPerPage; ++k) {
+        const Row& row = input.page.rows[k];
+        // Over the squares of its word, each share clear of the line after its square.
+        printReadingOverSquares(s, row[RowField::FirstReading],
+                                characterCount(row[RowField::FirstWord]),
+                                {300, 1500 + kRowPitch * k, 300, 0, kSquare, kSquare - 100 - 50});
+    }
 }
 
 void drawPracticeHorizontal(PrintSurface& s, const SheetInput& input)
@@ -56,9 +61,12 @@ void drawPracticeHorizontal(PrintSurface& s, const SheetInput& input)
         printCharacters(s, input.page.rows[kRowsPerPage - 1 - i][RowField::FirstWord],
                         100 + kRowPitch * i, 100, 0, 1050);
     s.setFontSize(15);
-    for (int i = 0; i < kRowsPerPage; ++i)
-        printCharacters(s, input.page.rows[kRowsPerPage - 1 - i][RowField::FirstReading],
-                        1100 + kRowPitch * i, 200, 0, 300);
+    for (int i = 0; i < kRowsPerPage; ++i) {
+        const Row& row = input.page.rows[kRowsPerPage - 1 - i];
+        printReadingOverSquares(s, row[RowField::FirstReading],
+                                characterCount(row[RowField::FirstWord]),
+                                {1100 + kRowPitch * i, 200, 0, 300, kSquare, kSquare - 200 - 50});
+    }
 }
 
 } // namespace kakitori

@@ -2,12 +2,16 @@
 
 #include "print/SheetParts.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kakitori {
 
 namespace {
 
 const QString kTitle = QStringLiteral("読み方");
 constexpr double kRowPitch = 1058 * 1.4; // 1481.2
+constexpr double kHorizontalFoot = 10500; // the horizontal body's bottom line
 
 // The whole sentence after its circled number: the pupil reads both words.
 QString rowText(const QString& number, const Row& row)
@@ -19,9 +23,10 @@ QString rowText(const QString& number, const Row& row)
 // A row as the sheet prints it, one character a Print from (x, y) stepping (dx, dy); on the key
 // each word's reading follows in red beside its word, where the pupil writes it: above the row
 // in the vertical layout (right of its column once the sheet is turned), right of the column in
-// the horizontal one.
+// the horizontal one, there set smaller where the room before the next line (at readingLimit)
+// is narrower than the reading and kept above the frame's foot.
 void printRow(PrintSurface& s, const SheetInput& input, const QString& number, const Row& row,
-              double x, double y, double dx, double dy)
+              double x, double y, double dx, double dy, double readingLimit = 0)
 {
     printCharacters(s, rowText(number, row), x, y, dx, dy);
     if (!input.answerKey)
@@ -34,10 +39,17 @@ void printRow(PrintSurface& s, const SheetInput& input, const QString& number, c
     s.setFontSize(kReadingSize);
     const auto place = [&](int index, const QString& reading) {
         const QString text = trimHalfWidthBlanks(reading);
-        if (dx != 0)
+        if (dx != 0) {
             printAnswer(s, text, x + dx * index, y - kReadingEm - 50, kReadingEm, 0);
-        else
-            printAnswer(s, text, x + size * 20 + 50, y + dy * index, 0, kReadingEm);
+            return;
+        }
+        const double left = x + size * 20 + 50, top = y + dy * index;
+        s.setFontSize(std::min(kReadingSize, (readingLimit - left - 30) / 20));
+        const PrintColour before = s.foreColor();
+        s.setForeColor(kAnswerRed);
+        printReadingOverSquares(s, text, 1,
+                                {left, top, 0, kReadingEm, 0, kHorizontalFoot - 50 - top});
+        s.setForeColor(before);
     };
     place(first, row[RowField::FirstReading]);
     place(second, row[RowField::SecondReading]);
@@ -85,8 +97,10 @@ void drawHorizontalHalf(PrintSurface& s, const SheetInput& input, int firstRow)
     s.setFontSize(input.options.printFontSize);
     for (int k = 0; k < 5; ++k) {
         const Row& row = input.page.rows[firstRow - 1 + k];
-        printRow(s, input, circledNumber(5 - k), row, 500 + (2 * k + 1) * kRowPitch, 600, 0,
-                 readingPitch(input.options));
+        const double x = 500 + (2 * k + 1) * kRowPitch;
+        const double band = (s.scaleWidth() - 1300) / 10;
+        printRow(s, input, circledNumber(5 - k), row, x, 600, 0, readingPitch(input.options),
+                 band * (std::floor(x / band) + 1));
     }
 }
 
@@ -133,8 +147,9 @@ void drawReadingHorizontal(PrintSurface& s, const SheetInput& input)
     drawHorizontalBodyFrame(s);
     for (int k = 0; k < kRowsPerPage; ++k) {
         const int row = kRowsPerPage - k;
+        const double next = k + 1 < kRowsPerPage ? 1000 + kRowPitch * (k + 1) : s.scaleWidth() - 1300;
         printRow(s, input, circledNumber(row), input.page.rows[row - 1], 1000 + kRowPitch * k,
-                 600, 0, readingPitch(input.options));
+                 600, 0, readingPitch(input.options), next);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "print/ReadingSheet.h"
 #include "print/SheetParts.h"
 
+#include <algorithm>
+
 namespace kakitori {
 
 namespace {
@@ -39,11 +41,16 @@ void drawSentenceHorizontal(PrintSurface& s, const SheetInput& input)
     drawHorizontalHeader(s, input.page.heading, kTitle);
     drawHorizontalRuledBody(s);
     s.setFontSize(30);
+    constexpr double kLabelEm = 30 * 20, kMargin = 50;
+    const double band = (s.scaleWidth() - 1300) / 10; // the ruled body's bands, from the left
     for (int k = 0; k < kRowsPerPage; ++k) {
         const int row = kRowsPerPage - k;
         const Row& cells = input.page.rows[row - 1];
-        const double x =
+        double x =
             cells[RowField::FirstWord].isEmpty() ? 500 + 1058 * 1.5 * k : 800 + 1058 * 1.45 * k;
+        // The formulas step a little wider than the bands: a label that would reach the band's
+        // line moves back into its band by the least amount.
+        x = std::clamp(x, band * k + kMargin, band * (k + 1) - kLabelEm - kMargin);
         printCharacters(s, sentenceLabel(row, cells), x, 600, 0, labelPitch(input.options));
     }
 }

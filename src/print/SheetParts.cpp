@@ -1,6 +1,12 @@
 #include "print/SheetParts.h"
 
 #include "data/Characters.h"
+#include "data/FontName.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/Characters.h"
 
 namespace kakitori {
 
@@ -23,8 +29,42 @@ void printAnswer(PrintSurface& surface, const QString& text, double x, double y,
 void printCharacters(PrintSurface& s, const QString& text, double x, double y, double dx, double dy)
 {
     const QStringList chars = characters(text);
-    for (int i = 0; i < chars.size(); ++i)
-        printAt(s, x + dx * i, y + dy * i, chars[i]);
+    // A turned character stands in its em square about the middle of its advance; where a
+    // proportional face's advance is narrower than the em ("。" of ＭＳ Ｐ明朝) that square would
+    // reach back over the line before it, so the character moves forward by the least amount
+    // that keeps the square from its place on.
+    const bool turned = isVerticalFontName(s.fontName());
+    const double em = s.fontSize() * 20;
+    for (int i = 0; i < chars.size(); ++i) {
+        double shift = 0;
+        if (turned && dx > 0 && isFullWidth(chars[i]))
+            shift = std::max(0.0, (em - s.textWidth(chars[i])) / 2);
+        printAt(s, x + dx * i + shift, y + dy * i, chars[i]);
+    }
+}
+
+void printReadingOverSquares(PrintSurface& s, const QString& reading, int squares,
+                             const ReadingPlace& place)
+{
+    const QStringList chars = characters(reading);
+    if (chars.isEmpty())
+        return;
+    const double size = s.fontSize();
+    const double pitch = std::hypot(place.dx, place.dy);
+    const double ux = place.dx / pitch, uy = place.dy / pitch;
+    const int shares = std::clamp(squares, 1, int(chars.size()));
+    qsizetype next = 0;
+    for (int j = 0; j < shares; ++j) {
+        const qsizetype count = chars.size() / shares + (j < chars.size() % shares ? 1 : 0);
+        // A character's em box is its pitch wide at most, so a smaller pitch takes a smaller size.
+        const double fitted = std::min(pitch, place.room / double(count));
+        s.setFontSize(std::min(size, size * fitted / pitch));
+        const double x0 = place.x + ux * place.squarePitch * j;
+        const double y0 = place.y + uy * place.squarePitch * j;
+        for (qsizetype i = 0; i < count; ++i, ++next)
+            printAt(s, x0 + ux * fitted * double(i), y0 + uy * fitted * double(i), chars[next]);
+    }
+    s.setFontSize(size);
 }
 
 void setUpWorksheet(PrintSurface& s, double size, const QString& font, int orientation)

@@ -25,6 +25,23 @@ void printAt(PrintSurface& surface, double x, double y, const QString& text);
 void printCharacters(PrintSurface& surface, const QString& text, double x, double y, double dx,
                      double dy);
 
+// Where a reading stands beside the squares of its word: from (x, y), stepping (dx, dy) a
+// character at the surface's size, each square's share starting squarePitch further along, and
+// room twips of a square before its line.
+struct ReadingPlace {
+    double x, y;
+    double dx, dy;
+    double squarePitch;
+    double room;
+};
+
+// Prints a reading beside a word of `squares` squares (one at least) as textbook ruby is set: its
+// characters shared out over the squares (the first ones one more where they do not share
+// evenly), and a share longer than its square's room set smaller and closer, so that no
+// character reaches the line between two squares. The surface's size is as it was after.
+void printReadingOverSquares(PrintSurface& surface, const QString& reading, int squares,
+                             const ReadingPlace& place);
+
 // Size, font, A4, orientation and solid lines, as every worksheet starts.
 void setUpWorksheet(PrintSurface& surface, double size, const QString& font, int orientation);
 

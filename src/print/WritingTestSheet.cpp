@@ -2,6 +2,8 @@
 
 #include "print/SheetParts.h"
 
+#include <algorithm>
+
 namespace kakitori {
 
 namespace {
@@ -159,14 +161,21 @@ void drawWritingTestHorizontal(PrintSurface& s, const SheetInput& input)
     if (input.options.writingFrames)
         drawFrames(s, frames);
 
-    s.setFontSize(15);
     for (int k = 0; k < kRowsPerPage; ++k) {
         const int row = kRowsPerPage - k;
         const Row& cells = input.page.rows[row - 1];
         const RowCounts n = countsOf(cells);
         const double x = 1400 + 1500.0 * k;
-        printCharacters(s, cells[RowField::FirstReading], x, 700 + 550.0 * n.lead, 0, 300);
-        printCharacters(s, cells[RowField::SecondReading], x, secondTop(n), 0, 300);
+        // Beside its frame, from the frame's top along its length, and clear of the next
+        // column's frames or, right of the last column, of the header strip.
+        const double across = (k + 1 < kRowsPerPage ? 300 + 1500.0 * (k + 1) : w - 1200) - x - 50;
+        s.setFontSize(std::min(15.0, across / 20));
+        const double firstLength = n.lead == 0 ? 1000.0 * n.firstWord : 1100.0 * n.firstWord;
+        printReadingOverSquares(s, cells[RowField::FirstReading], 1,
+                                {x, firstTop(n), 0, 300, 0, std::max(firstLength, 1000.0) - 50});
+        printReadingOverSquares(s, cells[RowField::SecondReading], 1,
+                                {x, secondTop(n), 0, 300, 0,
+                                 std::max(1100.0 * n.secondWord, 1000.0) - 50});
     }
 
     if (input.answerKey)

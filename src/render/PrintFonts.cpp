@@ -1,6 +1,5 @@
 #include "render/PrintFonts.h"
 
-#include "data/Cp932.h"
 #include "render/FontSubstitution.h"
 #include "render/VerticalGlyphs.h"
 
@@ -84,19 +83,6 @@ const PrintFace& printFace(const QString& name, double points, bool bold, bool i
     if (!face)
         face = std::make_unique<PrintFace>(name, points, bold, italic);
     return *face;
-}
-
-bool isFullWidth(char32_t c)
-{
-    // Below U+1100 the characters the old code page stores in two bytes (Greek, Cyrillic, ×, ÷,
-    // °, §) are full-width on paper too.
-    if (c < 0x1100)
-        return c >= 0x80 && encodeCp932(QString::fromUcs4(&c, 1)).bytes.size() == 2;
-    if (c >= 0xFF61 && c <= 0xFFDC) // half-width katakana and Hangul
-        return false;
-    if (c >= 0xFFE8 && c <= 0xFFEE)
-        return false;
-    return true;
 }
 
 } // namespace kakitori

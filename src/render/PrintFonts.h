@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Characters.h"
+
 #include <QFont>
 #include <QHash>
 #include <QRawFont>
@@ -52,8 +54,5 @@ private:
 const PrintFace& printFace(const QString& name, double points, bool bold = false,
                            bool italic = false);
 
-// Full-width characters (kanji, kana, full-width punctuation and symbols) are turned in a
-// vertical-writing font; half-width ones stay upright.
-bool isFullWidth(char32_t c);
 
 } // namespace kakitori

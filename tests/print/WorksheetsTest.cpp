@@ -69,7 +69,7 @@ TEST(PracticeSheet, VerticalGridModelsAndReadings)
     EXPECT_DOUBLE_EQ(models[1].y1, 1850 + 1481.2);
     EXPECT_EQ(models[2].x1, 300 + 1058);
     const QList<RecordedOp> readings = s.ops(RecordedOp::Text, 15);
-    EXPECT_EQ(readings[2].x1, 300 + 300);
+    EXPECT_EQ(readings[2].x1, 300 + 1058) << "row 2's よよ: a kana over each of its two squares";
     EXPECT_DOUBLE_EQ(readings[2].y1, 1500 + 1481.2);
     for (const RecordedOp& t : s.ops(RecordedOp::Text))
         EXPECT_NE(t.text, QStringLiteral("音")) << "the second word is never printed";
@@ -273,4 +273,29 @@ TEST(PrintJob, ThreeSheetSetOrderAndBatchPageCounts)
         }
         EXPECT_EQ(titles, c.titles + c.titles);
     }
+}
+
+// A reading is shared out over its word's squares and set smaller where a square's share is
+// longer than the square, as textbook ruby is: まいあさ over 毎朝 stands まい | あさ, eight kana
+// over one square shrink into it.
+TEST(PracticeSheet, AReadingStaysOverTheSquaresOfItsWord)
+{
+    SheetInput in = sample(true);
+    in.page.rows[0][RowField::FirstWord] = QStringLiteral("毎朝");
+    in.page.rows[0][RowField::FirstReading] = QStringLiteral("まいあさ");
+    in.page.rows[1][RowField::FirstWord] = QStringLiteral("話");
+    in.page.rows[1][RowField::FirstReading] = QStringLiteral("はなしはなしはな");
+    RecordingSurface s;
+    drawPracticeVertical(s, in);
+    QList<RecordedOp> row1, row2;
+    for (const RecordedOp& t : s.ops(RecordedOp::Text))
+        if (t.size <= 15 && t.y1 == 1500)
+            row1.append(t);
+        else if (t.size <= 15 && t.y1 == 1500 + 1481.2)
+            row2.append(t);
+    ASSERT_EQ(recordedText(row1), QStringLiteral("まいあさ"));
+    EXPECT_EQ(row1[2].x1, 300 + 1058) << "あさ starts over the second square";
+    ASSERT_EQ(row2.size(), 8);
+    EXPECT_LT(row2[0].size, 15) << "smaller";
+    EXPECT_LE(row2.last().x1 + row2.last().size * 20, 200 + 1058) << "inside its one square";
 }

@@ -1,8 +1,7 @@
 // Sheets look right in every face: each glyph's ink stays inside the character cell the layout
-// gives it (from its position, its advance, one em high), so nothing a face draws runs into a
-// writing frame, out of a model's square or across a reading strip, and every character that
-// has ink puts some in its cell. Checked on the raster, for
-// every face of the substitution table and an unknown name, in both layouts.
+// gives it (from its position, its advance, one em high), checked on the raster, and no cell of
+// a reading or a sentence is crossed by a grid, frame or column line, so no glyph touches a line.
+// For every face of the substitution table and an unknown name, in both layouts.
 #include "data/PageLine.h"
 #include "data/ProblemFile.h"
 #include "print/PrintJob.h"
@@ -12,6 +11,7 @@
 
 #include "TestFiles.h"
 
+#include <QLineF>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -102,7 +102,8 @@ QStringList blankCells(const QList<RecordedOp>& page, const QImage& image)
         const QList<uint> characters = op.text.toUcs4();
         for (qsizetype i = 0; i < cells.size(); ++i)
             if (!QChar::isSpace(characters[i]) && !hasInk(image, pixelRect(cells[i])))
-                blank.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&characters[i]), 1));
+                blank.append(
+                    QString::fromUcs4(reinterpret_cast<const char32_t*>(&characters[i]), 1));
     }
     return blank;
 }
@@ -114,16 +115,13 @@ struct Stray {
 };
 
 // Dark pixels outside every allowed place, and characters with no ink, over every page of the job.
-Stray strayInk(SheetKind kind, const QString& font)
+Stray strayInk(SheetKind kind, const QString& font, const Page& page, const PrintOptions& options)
 {
-    const ProblemRead read = readProblemFile(resourcePath(QStringLiteral("sample.mojx")));
-    EXPECT_TRUE(read.ok());
-    const Page page = pageFromLine(read.lines.value(1).text);
     PrintJob job;
     job.kind = kind;
     job.pageCount = 1;
     job.statusFont = font;
-    job.loadPage = [&](int) { return sheetInputFor(page, PrintOptions{}); };
+    job.loadPage = [&](int) { return sheetInputFor(page, options); };
 
     TraceSurface trace;
     runPrintJob(trace, job);
@@ -149,22 +147,147 @@ Stray strayInk(SheetKind kind, const QString& font)
     return stray;
 }
 
+// A line passes through the inside of a cell (a twip of its edge is the line's own room).
+bool crosses(const QLineF& line, const QRectF& cell)
+{
+    const QRectF inside = cell.adjusted(1, 1, -1, -1);
+    if (line.x1() == line.x2())
+        return line.x1() > inside.left() && line.x1() < inside.right() &&
+               std::max(line.y1(), line.y2()) > inside.top() &&
+               std::min(line.y1(), line.y2()) < inside.bottom();
+    if (line.y1() == line.y2())
+        return line.y1() > inside.top() && line.y1() < inside.bottom() &&
+               std::max(line.x1(), line.x2()) > inside.left() &&
+               std::min(line.x1(), line.x2()) < inside.right();
+    return false; // the sheets rule straight lines only
+}
+
+QList<QLineF> linesOf(const RecordedOp& op)
+{
+    if (op.kind == RecordedOp::Line)
+        return {QLineF(op.x1, op.y1, op.x2, op.y2)};
+    if (op.kind == RecordedOp::Box)
+        return {QLineF(op.x1, op.y1, op.x2, op.y1), QLineF(op.x2, op.y1, op.x2, op.y2),
+                QLineF(op.x1, op.y2, op.x2, op.y2), QLineF(op.x1, op.y1, op.x1, op.y2)};
+    return {};
+}
+
+// Row r: words of (r % 4) + 1 kanji with readings of (r % 8) + 1 kana, two of them in a row.
+Page testPage()
+{
+    Page page;
+    page.heading = QStringLiteral("読みと線");
+    for (int r = 0; r < kRowsPerPage; ++r) {
+        Row& row = page.rows[r];
+        row[RowField::Lead] = QStringLiteral("あの");
+        row[RowField::FirstWord] = QString(r % 4 + 1, u'漢');
+        row[RowField::FirstReading] = QString(r % 8 + 1, u'か');
+        row[RowField::Middle] = QStringLiteral("と");
+        row[RowField::SecondWord] = QString((r + 2) % 4 + 1, u'字');
+        row[RowField::SecondReading] = QString((r + 5) % 8 + 1, u'じ');
+        row[RowField::Tail] = QStringLiteral("。");
+    }
+    return page;
+}
+
+// Every face of the substitution table and a name no machine has.
+const QString kFaces[] = {QStringLiteral("ＭＳ 明朝"),        QStringLiteral("ＭＳ Ｐ明朝"),
+                          QStringLiteral("ＭＳ ゴシック"),    QStringLiteral("ＭＳ Ｐゴシック"),
+                          QStringLiteral("ＤＦＧ教科書体W4"), QStringLiteral("どこにもない書体")};
+
+// Every worksheet, the reading sheet also as its two-sheet set.
+struct Sheet {
+    SheetKind kind;
+    bool twoSheet;
+};
+const Sheet kSheets[] = {{SheetKind::Writing, false},
+                         {SheetKind::Practice, false},
+                         {SheetKind::Reading, false},
+                         {SheetKind::Reading, true},
+                         {SheetKind::Sentence, false}};
+
+// The sheets and their keys, with readings of one to eight kana over words of one to four kanji.
+PrintOptions withKeys(bool twoSheet)
+{
+    PrintOptions options;
+    options.answerKeys = true;
+    options.twoSheetReading = twoSheet;
+    return options;
+}
+
+QStringList crossings(SheetKind kind, const QString& font, bool twoSheet)
+{
+    const PrintOptions options = withKeys(twoSheet);
+    const Page page = testPage();
+    PrintJob job;
+    job.kind = kind;
+    job.pageCount = 1;
+    job.statusFont = font;
+    job.loadPage = [&](int) { return sheetInputFor(page, options); };
+    TraceSurface trace;
+    runPrintJob(trace, job);
+    QStringList found;
+    const QList<QList<RecordedOp>> pages = recordedPages(trace.ops());
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        QList<QLineF> lines;
+        for (const RecordedOp& op : pages[n])
+            lines += linesOf(op);
+        for (const RecordedOp& op : pages[n]) {
+            if (op.kind != RecordedOp::Text)
+                continue;
+            const QList<QRectF> cells = characterCells(op);
+            const QList<uint> characters = op.text.toUcs4();
+            for (qsizetype i = 0; i < cells.size(); ++i)
+                for (const QLineF& line : lines)
+                    if (!QChar::isSpace(characters[i]) && crosses(line, cells[i])) {
+                        found.append(QStringLiteral("page %1 「%2」 at %3,%4 size %5")
+                                         .arg(n + 1)
+                                         .arg(op.text)
+                                         .arg(op.x1)
+                                         .arg(op.y1)
+                                         .arg(op.size));
+                        break;
+                    }
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 TEST(InkPlacement, EveryGlyphStaysInItsCellInEveryFaceAndLayout)
 {
-    const QString faces[] = {
-        QStringLiteral("ＭＳ 明朝"),        QStringLiteral("ＭＳ Ｐ明朝"),
-        QStringLiteral("ＭＳ ゴシック"),    QStringLiteral("ＭＳ Ｐゴシック"),
-        QStringLiteral("ＤＦＧ教科書体W4"), QStringLiteral("どこにもない書体")};
-    for (const QString& face : faces)
+    const ProblemRead read = readProblemFile(resourcePath(QStringLiteral("sample.mojx")));
+    ASSERT_TRUE(read.ok());
+    const Page sample = pageFromLine(read.lines.value(1).text);
+    for (const QString& face : kFaces)
         for (const QString& font : {QString(u'@' + face), face})
-            for (SheetKind kind : {SheetKind::Writing, SheetKind::Practice, SheetKind::Reading}) {
+            for (const Sheet& sheet : kSheets)
+                for (const bool longReadings : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << font.toStdString() << ", sheet " << static_cast<int>(sheet.kind)
+                                 << (sheet.twoSheet ? " two-sheet" : "")
+                                 << (longReadings ? ", readings of 1–8 kana with keys" : ""));
+                    const Stray stray =
+                        longReadings
+                            ? strayInk(sheet.kind, font, testPage(), withKeys(sheet.twoSheet))
+                            : strayInk(sheet.kind, font, sample, PrintOptions{});
+                    EXPECT_EQ(stray.pixels, 0)
+                        << "first at " << stray.first.x() << "," << stray.first.y();
+                    EXPECT_TRUE(stray.blank.isEmpty()) << stray.blank.join(u' ').toStdString();
+                }
+}
+
+TEST(LineCrossing, NoTextCrossesALineInAnySheetFaceOrLayout)
+{
+    for (const QString& face : kFaces)
+        for (const QString& font : {QString(u'@' + face), face})
+            for (const Sheet& sheet : kSheets) {
                 SCOPED_TRACE(testing::Message()
-                             << font.toStdString() << ", sheet " << static_cast<int>(kind));
-                const Stray stray = strayInk(kind, font);
-                EXPECT_EQ(stray.pixels, 0)
-                    << "first at " << stray.first.x() << "," << stray.first.y();
-                EXPECT_TRUE(stray.blank.isEmpty()) << stray.blank.join(u' ').toStdString();
+                             << font.toStdString() << ", sheet " << static_cast<int>(sheet.kind)
+                             << (sheet.twoSheet ? " two-sheet" : ""));
+                const QStringList found = crossings(sheet.kind, font, sheet.twoSheet);
+                EXPECT_TRUE(found.isEmpty())
+                    << found.size() << " crossings, first " << found.value(0).toStdString();
             }
 }
