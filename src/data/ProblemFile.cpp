@@ -212,8 +212,8 @@ ProblemSave saveWithBackup(const QString& path, const QByteArray& bytes,
                            .arg(displayName(path));
         return result;
     }
-    // The old content goes to the backup, which replaces the older backup only once the file
-    // has the new content: a save that fails leaves both as they were.
+    // The old content goes to the backup. Backup and file are both written in full before either
+    // replaces anything: a save that fails to write leaves both as they were.
     std::optional<StagedFile> backup;
     if (QFileInfo(path).isFile() && (replaceBackup || !QFileInfo::exists(backupPathFor(path)))) {
         const QString name = displayName(path);
@@ -239,24 +239,25 @@ ProblemSave saveWithBackup(const QString& path, const QByteArray& bytes,
         }
     }
     StagedFile file(path);
-    QString error = file.stage(bytes);
-    if (error.isEmpty())
-        error = file.commit();
-    if (!error.isEmpty()) {
+    if (const QString error = file.stage(bytes); !error.isEmpty()) {
         result.error = error + QStringLiteral("元のファイルとバックアップはそのまま残っています。");
         return result;
     }
+    // Both are written in full; now the two renames. The backup goes first: whatever stops the
+    // save between them (a power cut, a kill), the version before it is in the file or in the
+    // backup under its own name, never only in a temporary file.
     if (backup) {
-        if (const QString backupError = backup->commit(); !backupError.isEmpty()) {
-            backup->keep();
-            result.warning =
-                QStringLiteral("保存しましたが、バックアップ「%1」を置き換えられません"
-                               "でした（%2）。前の内容は「%3」に残っています。")
-                    .arg(displayName(backupPathFor(path)), backupError, backup->stagedPath());
-        } else {
-            result.backupWritten = true;
+        if (const QString error = backup->commit(); !error.isEmpty()) {
+            result.error = QStringLiteral("前の内容をバックアップ「%1」に残せないため、保存しません"
+                                          "でした。ファイルもバックアップも元のままです。%2")
+                               .arg(displayName(backupPathFor(path)), error);
+            return result;
         }
+        result.backupWritten = true;
     }
+    if (const QString error = file.commit(); !error.isEmpty())
+        result.error = error + QStringLiteral("元のファイルはそのまま残っています（バックアップにも"
+                                              "同じ内容があります）。");
     return result;
 }
 

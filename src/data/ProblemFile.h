@@ -64,7 +64,8 @@ struct ProblemSave {
 };
 
 // Writes lines to path. When path exists, its previous content goes byte for byte to the backup
-// file, which replaces the older backup only once the file holds the new content; when the
+// file; backup and file are both written in full before either replaces anything, and the backup
+// is put in place first, so the previous version is never only in a temporary file; when the
 // backup cannot be written, nothing is. Nothing is written when a line cannot be encoded, nor
 // when the backup would replace one of sources, the files the lines were read from. A failed
 // save leaves the file and its backup as they were.
