@@ -11,8 +11,8 @@
 #include <QLocale>
 #include <QTextStream>
 
-#include <csignal>
 #include <QTranslator>
+#include <csignal>
 
 namespace {
 

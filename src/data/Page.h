@@ -14,10 +14,9 @@ constexpr int kRowFieldCount = 7;
 constexpr int kRowsPerPage = 10;
 
 // Every field of a row, in order.
-inline constexpr std::array kRowFields = {RowField::Lead,         RowField::FirstWord,
-                                          RowField::FirstReading, RowField::Middle,
-                                          RowField::SecondWord,   RowField::SecondReading,
-                                          RowField::Tail};
+inline constexpr std::array kRowFields = {
+    RowField::Lead,       RowField::FirstWord,     RowField::FirstReading, RowField::Middle,
+    RowField::SecondWord, RowField::SecondReading, RowField::Tail};
 
 // The fields the sentence reads, in order; the readings stand beside their words.
 inline constexpr std::array kSentenceFields = {

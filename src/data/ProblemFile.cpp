@@ -197,8 +197,8 @@ ProblemSave saveProblemFile(const QString& path, const QList<TextLine>& lines,
     return saveWithBackup(path, encoded.bytes, sources);
 }
 
-ProblemSave saveWithBackup(const QString& path, const QByteArray& bytes,
-                           const QStringList& sources, bool replaceBackup)
+ProblemSave saveWithBackup(const QString& path, const QByteArray& bytes, const QStringList& sources,
+                           bool replaceBackup)
 {
     ProblemSave result;
     result.error = backupOverSourceRefusal(path, sources);

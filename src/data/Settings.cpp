@@ -88,10 +88,10 @@ Settings readSettings(const QString& path)
 
 SettingsEncoding formatSettings(const Settings& settings)
 {
-    const QStringList values = {
-        settings.fontName, QString::fromLatin1(formatOffset(settings.kanaOffset1)),
-        QString::fromLatin1(formatOffset(settings.kanaOffset2)), settings.publisher,
-        settings.password};
+    const QStringList values = {settings.fontName,
+                                QString::fromLatin1(formatOffset(settings.kanaOffset1)),
+                                QString::fromLatin1(formatOffset(settings.kanaOffset2)),
+                                settings.publisher, settings.password};
     SettingsEncoding result;
     for (const QString& value : values) {
         const Cp932Encoding encoded = encodeCp932(value);

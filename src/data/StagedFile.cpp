@@ -44,10 +44,10 @@ mode_t modeOf(QFileDevice::Permissions p)
 {
     mode_t mode = 0;
     const std::pair<QFileDevice::Permission, mode_t> bits[] = {
-        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR},
-        {QFileDevice::ExeOwner, S_IXUSR},  {QFileDevice::ReadGroup, S_IRGRP},
+        {QFileDevice::ReadOwner, S_IRUSR},  {QFileDevice::WriteOwner, S_IWUSR},
+        {QFileDevice::ExeOwner, S_IXUSR},   {QFileDevice::ReadGroup, S_IRGRP},
         {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
-        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH},
+        {QFileDevice::ReadOther, S_IROTH},  {QFileDevice::WriteOther, S_IWOTH},
         {QFileDevice::ExeOther, S_IXOTH}};
     for (const auto& [permission, bit] : bits)
         if (p.testFlag(permission))
@@ -86,12 +86,14 @@ StagedFile::~StagedFile()
         ::unlink(QFile::encodeName(m_staged).constData());
 }
 
-QString StagedFile::stage(const QByteArray& bytes, std::optional<QFileDevice::Permissions> permissions)
+QString StagedFile::stage(const QByteArray& bytes,
+                          std::optional<QFileDevice::Permissions> permissions)
 {
     const QFileInfo info(m_target);
     const QString name = QFileInfo(m_requested).fileName();
     if (QFileInfo(m_requested).isSymLink() && !info.exists())
-        return QStringLiteral("「%1」はリンク先のないリンクのため保存できません。").arg(m_requested);
+        return QStringLiteral("「%1」はリンク先のないリンクのため保存できません。")
+            .arg(m_requested);
     if (info.isDir())
         return QStringLiteral("「%1」はフォルダーのため保存できません。").arg(m_requested);
     if (info.exists() && !info.isFile())
@@ -101,7 +103,7 @@ QString StagedFile::stage(const QByteArray& bytes, std::optional<QFileDevice::Pe
     if (info.exists() && isReadOnly(info))
         return QStringLiteral("ファイル「%1」は読み取り専用のため保存できません。").arg(name);
 
-    const mode_t mode = permissions ? modeOf(*permissions)
+    const mode_t mode = permissions     ? modeOf(*permissions)
                         : info.exists() ? modeOf(info.permissions())
                                         : newFileMode();
     QByteArray pattern =

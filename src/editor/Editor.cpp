@@ -132,9 +132,9 @@ void Editor::refreshDerivedState()
     s.entry(M::StrokeOrder).checked = m_referenceSheets.strokeOrder();
     if (!m_env.faceInstalled(kStrokeOrderFace)) {
         s.entry(M::StrokeOrder).enabled = false;
-        s.entry(M::StrokeOrder).tooltip = QStringLiteral(
-            "筆順の書体（KanjiStrokeOrders）がありません。fonts-kanjistrokeorders "
-            "パッケージを入れると使えます。");
+        s.entry(M::StrokeOrder).tooltip =
+            QStringLiteral("筆順の書体（KanjiStrokeOrders）がありません。fonts-kanjistrokeorders "
+                           "パッケージを入れると使えます。");
     }
     s.entry(M::PrintPreview).checked = m_printPreview;
     tick(s, {M::PrinterNormal, M::PrinterDirect},

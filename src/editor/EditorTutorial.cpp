@@ -18,9 +18,8 @@ void Editor::setCellAsTyped(int row, RowField kind, const QString& text)
 void Editor::beginDemonstration(Demonstration kind, const QString& line)
 {
     endDemonstration();
-    m_keptAside = KeptAside{m_problem,         m_unsaved,         m_printFont,
-                            m_state.status.page, m_pages.snapshot(), m_grid.snapshot(),
-                            m_state};
+    m_keptAside = KeptAside{m_problem,          m_unsaved,         m_printFont, m_state.status.page,
+                            m_pages.snapshot(), m_grid.snapshot(), m_state};
     m_demonstration = kind;
     m_problem = Problem({TextLine{line, {}}});
     showPage(0, m_problem.page(0).heading);

@@ -2,7 +2,6 @@
 
 #include "kanji/KanjiFacts.h"
 
-
 namespace kakitori {
 
 namespace {

@@ -10,7 +10,7 @@ namespace kakitori {
 namespace {
 
 const QString kTitle = QStringLiteral("読み方");
-constexpr double kRowPitch = 1058 * 1.4; // 1481.2
+constexpr double kRowPitch = 1058 * 1.4;  // 1481.2
 constexpr double kHorizontalFoot = 10500; // the horizontal body's bottom line
 
 // The whole sentence after its circled number: the pupil reads both words.
@@ -129,8 +129,8 @@ void drawReadingVertical(PrintSurface& s, const SheetInput& input)
     drawVerticalBodyFrame(s);
     s.setFontSize(input.options.printFontSize);
     for (int k = 0; k < kRowsPerPage; ++k)
-        printRow(s, input, circledNumber(k + 1), input.page.rows[k], 300,
-                 1850 + kRowPitch * k, readingPitch(input.options), 0);
+        printRow(s, input, circledNumber(k + 1), input.page.rows[k], 300, 1850 + kRowPitch * k,
+                 readingPitch(input.options), 0);
 }
 
 void drawReadingHorizontal(PrintSurface& s, const SheetInput& input)
@@ -147,9 +147,10 @@ void drawReadingHorizontal(PrintSurface& s, const SheetInput& input)
     drawHorizontalBodyFrame(s);
     for (int k = 0; k < kRowsPerPage; ++k) {
         const int row = kRowsPerPage - k;
-        const double next = k + 1 < kRowsPerPage ? 1000 + kRowPitch * (k + 1) : s.scaleWidth() - 1300;
-        printRow(s, input, circledNumber(row), input.page.rows[row - 1], 1000 + kRowPitch * k,
-                 600, 0, readingPitch(input.options), next);
+        const double next =
+            k + 1 < kRowsPerPage ? 1000 + kRowPitch * (k + 1) : s.scaleWidth() - 1300;
+        printRow(s, input, circledNumber(row), input.page.rows[row - 1], 1000 + kRowPitch * k, 600,
+                 0, readingPitch(input.options), next);
     }
 }
 

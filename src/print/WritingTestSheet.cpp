@@ -173,9 +173,9 @@ void drawWritingTestHorizontal(PrintSurface& s, const SheetInput& input)
         const double firstLength = n.lead == 0 ? 1000.0 * n.firstWord : 1100.0 * n.firstWord;
         printReadingOverSquares(s, cells[RowField::FirstReading], 1,
                                 {x, firstTop(n), 0, 300, 0, std::max(firstLength, 1000.0) - 50});
-        printReadingOverSquares(s, cells[RowField::SecondReading], 1,
-                                {x, secondTop(n), 0, 300, 0,
-                                 std::max(1100.0 * n.secondWord, 1000.0) - 50});
+        printReadingOverSquares(
+            s, cells[RowField::SecondReading], 1,
+            {x, secondTop(n), 0, 300, 0, std::max(1100.0 * n.secondWord, 1000.0) - 50});
     }
 
     if (input.answerKey)

@@ -205,8 +205,8 @@ bool PainterSurface::drawText(double x, double y, const QString& text)
     // device one text object instead of one each.
     double at = x;
     for (qsizetype i = 0; i < text.size();) {
-        const bool pair = text[i].isHighSurrogate() && text.size() > i + 1 &&
-                          text[i + 1].isLowSurrogate();
+        const bool pair =
+            text[i].isHighSurrogate() && text.size() > i + 1 && text[i + 1].isLowSurrogate();
         const char32_t c =
             pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : char32_t(text[i].unicode());
         i += pair ? 2 : 1;

@@ -54,5 +54,4 @@ private:
 const PrintFace& printFace(const QString& name, double points, bool bold = false,
                            bool italic = false);
 
-
 } // namespace kakitori

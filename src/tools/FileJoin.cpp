@@ -152,7 +152,8 @@ FileJoinModel::Execution FileJoinModel::execute(Overwrite overwrite)
         saveProblemFile(path, m_numbering ? renumberedLines(m_lines, m_suffix) : m_lines, sources);
     if (!saved.ok())
         return {Result::Refused, saved.error};
-    QString done = QStringLiteral("「%1」に%2頁を結合しました。").arg(displayName(path)).arg(m_lines.size());
+    QString done =
+        QStringLiteral("「%1」に%2頁を結合しました。").arg(displayName(path)).arg(m_lines.size());
     if (!saved.warning.isEmpty())
         done += u'\n' + saved.warning;
     m_lines.clear();

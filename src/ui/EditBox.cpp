@@ -18,8 +18,8 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event)
     // An input method that commits its composition again when it is reset (mozc through ibus,
     // fcitx5) does so after the cursor has moved on: that second copy belongs nowhere.
     if (!m_committedOnPress.isEmpty()) {
-        const bool echo = event->preeditString().isEmpty() &&
-                          event->commitString() == m_committedOnPress;
+        const bool echo =
+            event->preeditString().isEmpty() && event->commitString() == m_committedOnPress;
         if (echo || !event->preeditString().isEmpty() || !event->commitString().isEmpty())
             m_committedOnPress.clear();
         if (echo) {

@@ -35,7 +35,6 @@ protected:
 private:
     QString m_preedit;
     QString m_committedOnPress; // composed text committed on a press, until the input method's echo
-
 };
 
 } // namespace kakitori

@@ -1,8 +1,8 @@
 // Subcommands that write files: never over their input or a device, never half a file, and a
 // failed write is a failure.
 #include "app/CommandLine.h"
-#include "data/ProblemFile.h"
 #include "data/PageLine.h"
+#include "data/ProblemFile.h"
 #include "data/ProblemFileLock.h"
 
 #include "CommandRun.h"
@@ -214,9 +214,9 @@ TEST(OutputSafety, AnOverlongCellIsKeptWholeAndDrawnAsFarAsTheSheetReaches)
     const QByteArray bytes = cp932(joinPageLine(page)) + "\r\n";
     const QString in = folder.write(QStringLiteral("long.mojx"), bytes);
 
-    ASSERT_EQ(runCommand({QStringLiteral("convert"), in, folder.path(QStringLiteral("copy.mojx"))})
-                  .code,
-              0);
+    ASSERT_EQ(
+        runCommand({QStringLiteral("convert"), in, folder.path(QStringLiteral("copy.mojx"))}).code,
+        0);
     EXPECT_EQ(folder.read(QStringLiteral("copy.mojx")), bytes);
 
     const CommandRun r = runCommand({QStringLiteral("render"), in, QStringLiteral("--sheet"),

@@ -36,7 +36,8 @@ protected:
 
 TEST_F(EditorReadingsTest, AWordWithoutAConversionGetsAProposedReadingReadInItsSentence)
 {
-    QObject::connect(&editor, &Editor::notice, [this](const QString& text) { notices.append(text); });
+    QObject::connect(&editor, &Editor::notice,
+                     [this](const QString& text) { notices.append(text); });
     type(1, RowField::FirstWord, QStringLiteral("今日"));
     EXPECT_EQ(cell(1, RowField::FirstReading), QStringLiteral("きょう"));
     EXPECT_TRUE(proposed(1, RowField::FirstReading));
@@ -102,7 +103,7 @@ TEST_F(EditorReadingsTest, FillingReadingsTouchesOnlyEmptyOnesOnThisPageOrEveryP
 {
     type(1, RowField::FirstWord, QStringLiteral("今日"));
     type(1, RowField::FirstReading, QString()); // emptied again by the teacher
-    dialogs.answers = {false};                   // this page only
+    dialogs.answers = {false};                  // this page only
     editor.run(Command::AutoReadings, Origin::Menu);
     EXPECT_EQ(cell(1, RowField::FirstReading), QStringLiteral("きょう"));
     EXPECT_EQ(dialogs.messages.back(), QStringLiteral("ふりがなを1か所に入れました。色の違う"
@@ -152,7 +153,8 @@ TEST_F(EditorReadingsTest, KanjiThePupilsHaveNotLearnedAreMarkedAndAskedAboutBef
     EXPECT_EQ(printer.dialogs, dialogsBefore) << "No prints nothing, not even the printer dialog";
 
     // Both choices live in the program's own settings file.
-    const OwnSettings own = readOwnSettings(ownSettingsPathBeside(folder.path(QStringLiteral("FM3.ini"))));
+    const OwnSettings own =
+        readOwnSettings(ownSettingsPathBeside(folder.path(QStringLiteral("FM3.ini"))));
     EXPECT_EQ(own.targetGrade, 1);
     EXPECT_TRUE(own.checkBeforePrint);
 }

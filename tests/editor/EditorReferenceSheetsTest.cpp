@@ -79,8 +79,8 @@ TEST_F(EditorReferenceSheetsTest, TheTeachersCopyFillsTheBoxesInRed)
     for (const RecordedOp& op : printer.surface.ops())
         if (op.kind == RecordedOp::Text && op.colour == 0x0000FF)
             red += op.text;
-    for (const QString& answer :
-         {QStringLiteral("がく"), QStringLiteral("まな"), QStringLiteral("子"), QStringLiteral("８")})
+    for (const QString& answer : {QStringLiteral("がく"), QStringLiteral("まな"),
+                                  QStringLiteral("子"), QStringLiteral("８")})
         EXPECT_TRUE(red.contains(answer)) << answer.toStdString() << " in " << red.toStdString();
 }
 

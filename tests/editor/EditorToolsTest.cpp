@@ -20,8 +20,7 @@ protected:
     {
         Settings settings = defaultSettings();
         settings.password = password;
-        ASSERT_TRUE(writeSettings(folder.path(QStringLiteral("FM3.ini")), settings)
-                        .isEmpty());
+        ASSERT_TRUE(writeSettings(folder.path(QStringLiteral("FM3.ini")), settings).isEmpty());
         editor.startUp();
     }
 

@@ -143,10 +143,9 @@ TEST(ManuscriptPaper, PracticePrintWordsInSquaresReadingsInGaps)
         p.ruby = c.ruby;
         drawPracticePrint(s, p, rows, kBlue);
 
-        EXPECT_EQ(
-            linesAcross(s.ops(RecordedOp::Line), 500 * double(sc), 14570 - 1000 * double(sc))
-                .size(),
-            2 * 10 + 1)
+        EXPECT_EQ(linesAcross(s.ops(RecordedOp::Line), 500 * double(sc), 14570 - 1000 * double(sc))
+                      .size(),
+                  2 * 10 + 1)
             << "always ten by ten";
         const QList<RecordedOp> words = s.ops(RecordedOp::Text, 54);
         ASSERT_EQ(words.size(), 5);

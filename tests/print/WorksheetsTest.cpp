@@ -149,8 +149,7 @@ TEST(ReadingSheet, TwoSheetSetOrdersItsRows)
     const QList<RecordedOp> secondOnFirst = runFrom(vt, QStringLiteral("②"));
     EXPECT_EQ(recordedText(secondOnFirst), QStringLiteral("②あに音。"))
         << "row 3, which has no first word";
-    EXPECT_EQ(recordedText(runFrom(vt, QStringLiteral("③"))),
-              QStringLiteral("③あ字字字字字に音。"))
+    EXPECT_EQ(recordedText(runFrom(vt, QStringLiteral("③"))), QStringLiteral("③あ字字字字字に音。"))
         << "row 5";
     EXPECT_DOUBLE_EQ(secondOnFirst[0].y1, 1850 + 2 * 1481.2);
     EXPECT_EQ(recordedText(runFrom(vt, QStringLiteral("①"), 1)), QStringLiteral("①あ字字に音。"))

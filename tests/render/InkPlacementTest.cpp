@@ -114,14 +114,21 @@ struct Stray {
     QStringList blank;
 };
 
-// Dark pixels outside every allowed place, and characters with no ink, over every page of the job.
-Stray strayInk(SheetKind kind, const QString& font, const Page& page, const PrintOptions& options)
+// A job of one page with the options given.
+PrintJob jobOf(SheetKind kind, const QString& font, const Page& page, const PrintOptions& options)
 {
     PrintJob job;
     job.kind = kind;
     job.pageCount = 1;
     job.statusFont = font;
-    job.loadPage = [&](int) { return sheetInputFor(page, options); };
+    job.loadPage = [page, options](int) { return sheetInputFor(page, options); };
+    return job;
+}
+
+// Dark pixels outside every allowed place, and characters with no ink, over every page of the job.
+Stray strayInk(SheetKind kind, const QString& font, const Page& page, const PrintOptions& options)
+{
+    const PrintJob job = jobOf(kind, font, page, options);
 
     TraceSurface trace;
     runPrintJob(trace, job);
@@ -217,15 +224,8 @@ PrintOptions withKeys(bool twoSheet)
 
 QStringList crossings(SheetKind kind, const QString& font, bool twoSheet)
 {
-    const PrintOptions options = withKeys(twoSheet);
-    const Page page = testPage();
-    PrintJob job;
-    job.kind = kind;
-    job.pageCount = 1;
-    job.statusFont = font;
-    job.loadPage = [&](int) { return sheetInputFor(page, options); };
     TraceSurface trace;
-    runPrintJob(trace, job);
+    runPrintJob(trace, jobOf(kind, font, testPage(), withKeys(twoSheet)));
     QStringList found;
     const QList<QList<RecordedOp>> pages = recordedPages(trace.ops());
     for (qsizetype n = 0; n < pages.size(); ++n) {

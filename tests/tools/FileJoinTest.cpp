@@ -111,10 +111,10 @@ TEST_F(FileJoinTest, ALineWithoutCommaKeepsItsTextAfterTheNewHeading)
 // characters it holds twice, are written as they were read.
 TEST_F(FileJoinTest, RenumberingKeepsEveryByteAfterTheHeading)
 {
-    const QByteArray rest = QByteArray(",\xFF\xFE,\x87\x40,\xED\x40,") + cp932(QStringLiteral("あ"));
-    const QList<TextLine> lines =
-        renumberedLines({{QStringLiteral("旧"), cp932(QStringLiteral("旧")) + rest}},
-                        QStringLiteral("級"));
+    const QByteArray rest =
+        QByteArray(",\xFF\xFE,\x87\x40,\xED\x40,") + cp932(QStringLiteral("あ"));
+    const QList<TextLine> lines = renumberedLines(
+        {{QStringLiteral("旧"), cp932(QStringLiteral("旧")) + rest}}, QStringLiteral("級"));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(encodeProblemLines(lines).bytes, cp932(QStringLiteral("１級")) + rest + "\r\n");
 }
@@ -231,7 +231,8 @@ TEST_F(FileJoinTest, APickTellsWhatTheReaderFoundAndAFullTableTakesNoMorePicks)
     folder.write(QStringLiteral("big.moj"), fileOf(numberedLines(201, QStringLiteral("頁"))));
     const FileJoinModel::Pick damaged = model.pick(QStringLiteral("damaged.moj"));
     EXPECT_TRUE(damaged.added);
-    EXPECT_TRUE(damaged.message.contains(QStringLiteral("読み取れない文字"))) << "shown, not hidden";
+    EXPECT_TRUE(damaged.message.contains(QStringLiteral("読み取れない文字")))
+        << "shown, not hidden";
 
     model.pick(QStringLiteral("big.moj")); // fills the table to 201 lines
     const FileJoinModel::Pick late = model.pick(QStringLiteral("a.moj"));

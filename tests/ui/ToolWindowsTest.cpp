@@ -63,9 +63,7 @@ void storePassword(const TestFolder& folder, const QString& password)
 {
     Settings settings = defaultSettings();
     settings.password = password;
-    ASSERT_TRUE(
-        writeSettings(folder.path(QStringLiteral("FM3.ini")), settings)
-            .isEmpty());
+    ASSERT_TRUE(writeSettings(folder.path(QStringLiteral("FM3.ini")), settings).isEmpty());
 }
 
 class PasswordWindowTest : public EditorTest {
