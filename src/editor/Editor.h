@@ -4,6 +4,7 @@
 #include "data/Problem.h"
 #include "data/ProblemFileLock.h"
 #include "editor/DeletedRowMemory.h"
+#include "editor/Demonstration.h"
 #include "editor/EditorDialogs.h"
 #include "editor/EditorState.h"
 #include "editor/KanjiCheckModel.h"
@@ -171,8 +172,6 @@ private:
     // Files and the shell (EditorFiles.cpp).
     void enterEditingState();
     void setSavingEnabled();
-    // The commands that the editing state and saving enable, as they are in from.
-    void restoreEditingControls(const ShellState& from);
     void openCommand(Origin origin);
     void saveCommand(Origin origin);
     bool saveProblem();
@@ -207,9 +206,7 @@ private:
     void updateReferenceButtons();
     void enterArrangement();
     void leaveArrangement();
-    // The enabling of the menus and the toolbar before the board took them; Cancel gives it back.
-    std::optional<std::pair<decltype(ShellState::menu), decltype(ShellState::buttons)>>
-        m_enablingBeforeBoard;
+
     bool placeKanji(const KanjiBrowser::Cell& cell);
     bool takeOutKanji(const QString& kanji);
 
@@ -222,7 +219,6 @@ private:
     // Prints the job, or shows it in the preview while that is ticked; false when a dialog or
     // the preview was closed without printing.
     bool printThroughDialogs(const PrintJob& job, PrinterDialog dialog);
-    bool printToFile(const PrintJob& job, const QString& chosen);
     void printCommand(SheetKind kind, Origin origin);
     void exportPdfCommand();
     SheetInput printInput(int pageIndex, bool batch, Origin origin) const;
@@ -297,27 +293,12 @@ private:
     // A cell changed as typing changes it: written back and marked unsaved while a page is shown.
     void setCellAsTyped(int row, RowField kind, const QString& text);
 
-    // The tutorial and the sample run on a page of their own, a problem of one line: the
-    // teacher's problem and what the window showed of it wait aside until they end, so nothing
-    // they show or she types there reaches her pages. Every flow that goes back to her problem
-    // (open, new, a page chosen or added, save, exit) ends them first.
-    enum class Demonstration { None, Tutorial, Sample };
-    struct KeptAside {
-        Problem problem;
-        bool unsaved;
-        QString printFont;
-        QString statusPage;
-        PageListModel::Snapshot pages;
-        RowGridModel::Snapshot grid;
-        EditorState shell; // the enabling of the editing state's commands is taken from here
-    };
-    void beginDemonstration(Demonstration kind, const QString& line);
+    // Ends a running tutorial or sample: the teacher's problem comes back (Demonstration.h).
     void endDemonstration();
-    bool sampleShown() const { return m_demonstration == Demonstration::Sample; }
+    bool sampleShown() const { return m_demonstration.sampleShown(); }
 
     Tutorial m_tutorial;
-    Demonstration m_demonstration = Demonstration::None;
-    std::optional<KeptAside> m_keptAside;
+    Demonstration m_demonstration{{m_problem, m_unsaved, m_printFont, m_pages, m_grid, m_state}};
 
     // The deleted-row memory (EditorMemory.cpp): a click on a row-number cell deletes the row
     // into it, a click on a line of its list restores that row, its clear button empties it.

@@ -47,19 +47,6 @@ void Editor::setSavingEnabled()
     m_state.button(Command::AddPage).enabled = true;
 }
 
-void Editor::restoreEditingControls(const ShellState& from)
-{
-    for (MenuEntry e : {MenuEntry::SaveFile, MenuEntry::PrintOptionMenu})
-        m_state.entry(e).enabled = from.entry(e).enabled;
-    for (Command c : kPrintCommands)
-        m_state.entry(*menuEntryOf(c)).enabled = from.entry(*menuEntryOf(c)).enabled;
-    for (Command c : kPrintCommands)
-        if (toolButtonOf(c))
-            m_state.button(c).enabled = from.button(c).enabled;
-    for (Command c : {Command::Save, Command::AddPage, Command::DeleteRows})
-        m_state.button(c).enabled = from.button(c).enabled;
-}
-
 void Editor::setPrintFont(const QString& font)
 {
     m_printFont = font;
@@ -122,7 +109,7 @@ bool Editor::openFile(const QString& path)
 void Editor::saveCommand(Origin origin)
 {
     // The sample is saved as itself; a save during the tutorial saves the teacher's problem.
-    if (m_demonstration == Demonstration::Tutorial)
+    if (m_demonstration.running() == Demonstration::Kind::Tutorial)
         endDemonstration();
     if (origin == Origin::Menu && m_state.headingLabel.isEmpty()) {
         m_dialogs.inform(kConfirmTitle, QStringLiteral("見出しを登録してください"),

@@ -160,9 +160,7 @@ void Editor::clickKanjiCell(int n)
 
 void Editor::enterArrangement()
 {
-    if (!m_state.arrangementMode)
-        m_enablingBeforeBoard = {m_state.menu, m_state.buttons};
-    m_kanji.enterBoard();
+    m_kanji.enterBoard({m_state.menu, m_state.buttons});
     for (const ToolButtonInfo& info : toolButtons())
         if (info.command != Command::Count)
             m_state.button(info.command).enabled = info.command == Command::Exit;
@@ -178,12 +176,12 @@ void Editor::enterArrangement()
 void Editor::leaveArrangement()
 {
     if (m_state.visibleKanjiCells > 0) {
-        m_kanji.leaveBoard();
+        const auto before = m_kanji.leaveBoard();
         m_state.windowWidth = kNarrowWidth;
         m_state.canvasHeight = kEditorCanvasHeight;
         // The commands are enabled as they were before the board: saving and printing too.
-        if (m_enablingBeforeBoard) {
-            const auto [menu, buttons] = *std::exchange(m_enablingBeforeBoard, std::nullopt);
+        if (before) {
+            const auto& [menu, buttons] = *before;
             for (int c = 0; c < kCommandCount; ++c)
                 m_state.buttons[c].enabled = buttons[c].enabled;
             for (MenuEntry e : kBoardDisabledMenus)

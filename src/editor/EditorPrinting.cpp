@@ -3,18 +3,13 @@
 #include "editor/Editor.h"
 
 #include "data/FontName.h"
+#include "editor/PdfOutput.h"
 
 #include <QFileInfo>
 
 #include <map>
 
 namespace kakitori {
-
-namespace {
-
-const QString kPdfFilter = QStringLiteral("PDFファイル(*.pdf) (*.pdf)");
-
-} // namespace
 
 SheetInput Editor::printInput(int pageIndex, bool batch, Origin origin) const
 {
@@ -91,33 +86,12 @@ bool Editor::printThroughDialogs(const PrintJob& job, PrinterDialog dialog)
                      (dialog == PrinterDialog::AsTheOptionsSay && m_print.printerAsking());
     if (ask && !m_printService->confirmPrint(pdfNameFor(job)))
         return false;
+    // A printer that is a file: each job gets its own name, as PDFに書き出す… offers it, unless
+    // the printer dialog just named one.
     if (const auto file = m_printService->outputFile())
-        return printToFile(job, ask ? *file : QString());
+        return writeJobAsPdf(*m_printService, m_dialogs, job, pdfNameFor(job),
+                             ask ? *file : QString());
     m_printService->print(job);
-    return true;
-}
-
-// A printer that is a file: each job gets its own name, proposed as PDFに書き出す… proposes it
-// when no printer dialog named one, and an existing file is replaced only after a question.
-bool Editor::printToFile(const PrintJob& job, const QString& chosen)
-{
-    QString path = chosen;
-    if (path.isEmpty()) {
-        const auto named = m_dialogs.chooseFileToSave(pdfNameFor(job), kPdfFilter);
-        if (!named)
-            return false;
-        path = *named;
-    } else if (QFileInfo::exists(path) &&
-               !m_dialogs.ask(QStringLiteral("確認メッセージ"),
-                              QStringLiteral("「%1」はもうあります。上書きしますか？")
-                                  .arg(QFileInfo(path).fileName()),
-                              EditorDialogs::Icon::Question)) {
-        return false;
-    }
-    if (const QString error = m_printService->exportPdf(job, path); !error.isEmpty()) {
-        m_dialogs.inform(QStringLiteral("エラー"), error, EditorDialogs::Icon::Warning);
-        return false;
-    }
     return true;
 }
 
@@ -138,13 +112,8 @@ void Editor::exportPdfCommand()
     if (!m_printService)
         return;
     const PrintJob job = m_lastJob ? m_lastJob() : printJob(SheetKind::Writing, Origin::Menu);
-    const auto path = m_dialogs.chooseFileToSave(pdfNameFor(job), kPdfFilter);
-    if (!path)
+    if (!writeJobAsPdf(*m_printService, m_dialogs, job, pdfNameFor(job)))
         return;
-    if (const QString error = m_printService->exportPdf(job, *path); !error.isEmpty()) {
-        m_dialogs.inform(QStringLiteral("エラー"), error, EditorDialogs::Icon::Warning);
-        return;
-    }
     if (!job.draw)
         m_pages.setBatchMark(false);
 }

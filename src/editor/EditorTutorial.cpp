@@ -15,41 +15,21 @@ void Editor::setCellAsTyped(int row, RowField kind, const QString& text)
         m_unsaved = true;
 }
 
-void Editor::beginDemonstration(Demonstration kind, const QString& line)
-{
-    endDemonstration();
-    m_keptAside = KeptAside{m_problem,          m_unsaved,         m_printFont, m_state.status.page,
-                            m_pages.snapshot(), m_grid.snapshot(), m_state};
-    m_demonstration = kind;
-    m_problem = Problem({TextLine{line, {}}});
-    showPage(0, m_problem.page(0).heading);
-}
-
 void Editor::endDemonstration()
 {
-    if (!m_keptAside)
-        return;
-    KeptAside kept = *std::exchange(m_keptAside, std::nullopt);
-    if (m_demonstration == Demonstration::Tutorial)
+    if (m_demonstration.running() == Demonstration::Kind::Tutorial)
         m_tutorial.hide();
-    m_demonstration = Demonstration::None;
-    m_problem = std::move(kept.problem);
-    m_unsaved = kept.unsaved;
-    setPrintFont(kept.printFont);
-    m_state.status.page = kept.statusPage;
-    m_pages.restore(kept.pages);
-    m_grid.restore(kept.grid);
-    restoreEditingControls(kept.shell);
-    m_state.caption = kept.shell.caption;
-    m_state.watermarkVisible = kept.shell.watermarkVisible;
+    m_demonstration.end();
 }
 
 void Editor::startTutorial()
 {
     // The tutorial builds its sentence on an empty page of its own.
+    endDemonstration();
     Page empty;
     empty.font = m_printFont;
-    beginDemonstration(Demonstration::Tutorial, joinPageLine(empty));
+    m_demonstration.begin(Demonstration::Kind::Tutorial, joinPageLine(empty));
+    showPage(0, QString());
     m_tutorial.start();
 }
 
@@ -104,8 +84,10 @@ void Editor::toggleSample()
         endDemonstration();
         return;
     }
+    endDemonstration();
+    m_demonstration.begin(Demonstration::Kind::Sample, kSampleLine);
     // Rows 1 and 3 have a second part, so their switches come on as the page is shown.
-    beginDemonstration(Demonstration::Sample, kSampleLine);
+    showPage(0, m_problem.page(0).heading);
 }
 
 } // namespace kakitori

@@ -37,18 +37,21 @@ void KanjiPanelModel::leaveWideView(int cleared)
     clearCells(cleared);
 }
 
-void KanjiPanelModel::enterBoard()
+void KanjiPanelModel::enterBoard(const Enabling& before)
 {
+    if (!m_state.arrangementMode)
+        m_enablingBeforeBoard = before;
     m_state.arrangementMode = true;
     m_state.visibleKanjiCells = KanjiBrowser::kCells;
 }
 
-void KanjiPanelModel::leaveBoard()
+std::optional<KanjiPanelModel::Enabling> KanjiPanelModel::leaveBoard()
 {
     m_state.arrangementMode = false;
     m_state.wideView = false;
     m_state.visibleKanjiCells = 0;
     clearCells(210);
+    return std::exchange(m_enablingBeforeBoard, std::nullopt);
 }
 
 void KanjiPanelModel::boardClick(int n)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "editor/EditorState.h"
 #include "kanji/KanjiBrowser.h"
 
@@ -34,8 +36,11 @@ public:
     // Back to the narrow window: no cell shown, the first `cleared` cells emptied.
     void leaveWideView(int cleared);
 
-    void enterBoard();
-    void leaveBoard();
+    // The board takes the menus and the toolbar; it keeps their enabling as it found them and
+    // gives it back as it is left.
+    using Enabling = std::pair<decltype(ShellState::menu), decltype(ShellState::buttons)>;
+    void enterBoard(const Enabling& before);
+    std::optional<Enabling> leaveBoard();
     // A click on the board: a coloured cell's kanji joins the text (with a comma for a
     // spreadsheet), a white cell loses its mark.
     void boardClick(int n);
@@ -61,6 +66,7 @@ private:
     KanjiPanelState& m_state;
     KanjiBrowser m_browser;
     QString m_boardTextInFile; // the board's text as last written or read
+    std::optional<Enabling> m_enablingBeforeBoard;
 };
 
 } // namespace kakitori

@@ -68,6 +68,9 @@ double PrintFace::advance(char32_t c) const
 
 double PrintFace::advance(const QString& text) const
 {
+    // One character, as the layouts measure them one by one: the code point cache.
+    if (const QList<uint> codePoints = text.toUcs4(); codePoints.size() == 1)
+        return advance(char32_t(codePoints.front()));
     if (const auto it = m_advances.constFind(text); it != m_advances.constEnd())
         return *it;
     const double width = QFontMetricsF(m_font).horizontalAdvance(text);

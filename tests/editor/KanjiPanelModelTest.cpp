@@ -10,7 +10,7 @@ TEST(KanjiPanelModel, TheBoardCollectsColouredCellsAndItsTextMovesThroughFiles)
 {
     KanjiPanelState state;
     KanjiPanelModel panel(state);
-    panel.enterBoard();
+    panel.enterBoard({});
     panel.showGrade(1, QStringLiteral("光村図書20"));
     EXPECT_TRUE(panel.holdsKanji());
     panel.setSpreadsheetSeparators(true);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/Problem.h"
+#include "editor/EditorState.h"
+#include "editor/PageListModel.h"
+#include "editor/RowGridModel.h"
+
+#include <optional>
+
+namespace kakitori {
+
+// The tutorial and the sample run on a page of their own, a problem of one line: while one runs,
+// the teacher's problem and what the window showed of it wait here, so nothing the demonstration
+// shows or she types there reaches her pages; its end gives all of it back.
+class Demonstration {
+public:
+    enum class Kind { Tutorial, Sample };
+
+    // What the demonstration sets aside and gives back: the editor's own fields among them.
+    struct Context {
+        Problem& problem;
+        bool& unsaved;
+        QString& printFont;
+        PageListModel& pages;
+        RowGridModel& grid;
+        EditorState& state;
+    };
+
+    explicit Demonstration(Context context) : m_context(context) {}
+
+    std::optional<Kind> running() const { return m_running; }
+    bool sampleShown() const { return m_running == Kind::Sample; }
+
+    // Sets the teacher's problem aside and puts the one-line problem of line in its place; the
+    // caller has ended any demonstration that ran and shows the new page.
+    void begin(Kind kind, const QString& line);
+    // Gives everything back as it was; nothing when none runs.
+    void end();
+
+private:
+    struct KeptAside {
+        Problem problem;
+        bool unsaved;
+        QString printFont;
+        StatusBar status;
+        PageListModel::Snapshot pages;
+        RowGridModel::Snapshot grid;
+        ShellState shell;
+    };
+
+    Context m_context;
+    std::optional<Kind> m_running;
+    std::optional<KeptAside> m_kept;
+};
+
+} // namespace kakitori
