@@ -37,8 +37,11 @@ PrintJob batchJob(SheetKind kind, const QString& font)
     job.kind = kind;
     job.batch = true;
     job.pageCount = 201;
-    job.statusFont = font;
-    job.loadPage = fullPage;
+    job.loadPage = [font](int p) {
+        SheetInput in = fullPage(p);
+        in.font = font;
+        return in;
+    };
     return job;
 }
 

@@ -276,7 +276,6 @@ int paperCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         return kExitFailure;
     }
     PrintJob job;
-    job.statusFont = font;
     job.draw = std::get<std::function<void(PrintSurface&)>>(drawing);
     return writeJobOutputs(job, outputs, out, err);
 }

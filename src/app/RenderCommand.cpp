@@ -128,8 +128,13 @@ int renderCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     job.batch = r.all;
     job.pageCount = int(count);
     job.workingPage = r.page;
-    job.statusFont = r.font.value_or(pages[r.all ? 0 : r.page].font);
-    job.loadPage = [&](int p) { return sheetInputFor(pages[p], r.options); };
+    // One font for every page: the one asked for, else that of the first page printed.
+    job.loadPage = [&, font = r.font.value_or(pages[r.all ? 0 : r.page].font)](int p) {
+        SheetInput input = sheetInputFor(pages[p], r.options);
+        if (!font.isEmpty())
+            input.font = font;
+        return input;
+    };
     return writeJobOutputs(job, r.outputs, out, err);
 }
 

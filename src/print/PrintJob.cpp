@@ -69,21 +69,14 @@ void drawOne(PrintSurface& surface, SheetKind kind, const SheetInput& input, boo
 
 } // namespace
 
-bool usesVerticalLayout(const QString& statusFont)
-{
-    return isVerticalFontName(statusFont);
-}
-
-void drawSheet(PrintSurface& surface, SheetKind kind, const SheetInput& input,
-               const QString& statusFont)
+void drawSheet(PrintSurface& surface, SheetKind kind, const SheetInput& input)
 {
     SheetInput in = input;
-    in.font = statusFont.isEmpty() ? input.page.font : statusFont;
     in.page.heading = clippedForPrinting(in.page.heading);
     for (Row& row : in.page.rows)
         for (QString& field : row.fields)
             field = clippedForPrinting(field);
-    const bool vertical = usesVerticalLayout(statusFont);
+    const bool vertical = isVerticalFontName(in.font);
     if (kind != SheetKind::Three) {
         drawOne(surface, kind, in, vertical);
         return;
@@ -110,11 +103,11 @@ bool runPrintJob(PrintSurface& surface, const PrintJob& job)
             whole = !job.progress || job.progress(p, job.pageCount);
             if (!whole)
                 break;
-            drawSheet(surface, job.kind, job.loadPage(p), job.statusFont);
+            drawSheet(surface, job.kind, job.loadPage(p));
             surface.newPage();
         }
     } else {
-        drawSheet(surface, job.kind, job.loadPage(job.workingPage), job.statusFont);
+        drawSheet(surface, job.kind, job.loadPage(job.workingPage));
     }
     surface.endDoc();
     return whole;

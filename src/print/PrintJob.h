@@ -16,10 +16,10 @@ struct PrintJob {
     bool batch = false;
     int pageCount = 0;   // pages in the page list (batch)
     int workingPage = 0; // the page printed alone
-    QString statusFont;  // the status bar's font name: it decides layout and face
     bool bold = false;   // the style last chosen in the font dialog: no layout sets it
     bool italic = false;
-    // The page printed alone, as on screen, with the five-cell switches of the window.
+    // The page printed alone, as on screen, with the five-cell switches of the window and the
+    // font the job prints with.
     std::function<SheetInput(int page)> loadPage;
     // Told before each page of a batch how many are done; false cancels the rest.
     std::function<bool(int done, int pages)> progress;
@@ -28,13 +28,9 @@ struct PrintJob {
     QString sheetName;
 };
 
-// The layout a font name selects: vertical for a vertical-writing name.
-bool usesVerticalLayout(const QString& statusFont);
-
-// Draws one sheet of a kind for one input, in the layout the status font selects. The
-// three-sheet set draws its sheets with a page break between them.
-void drawSheet(PrintSurface& surface, SheetKind kind, const SheetInput& input,
-               const QString& statusFont);
+// Draws one sheet of a kind for one input, in the layout its font selects (vertical for a
+// vertical-writing name). The three-sheet set draws its sheets with a page break between them.
+void drawSheet(PrintSurface& surface, SheetKind kind, const SheetInput& input);
 
 // Runs the job: each page's sheet, a page break after each page in batch, then the end of the
 // document (a page break at the very end adds no blank page). False when the progress callback

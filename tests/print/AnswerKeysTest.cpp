@@ -11,9 +11,10 @@ namespace {
 
 constexpr PrintColour kRed = 0x0000FF;
 
-SheetInput twoWordPage()
+SheetInput twoWordPage(const QString& font = QStringLiteral("@ＭＳ 明朝"))
 {
     SheetInput in;
+    in.font = font;
     in.page.heading = QStringLiteral("見出");
     Row& row = in.page.rows[0];
     row[RowField::Lead] = QStringLiteral("あの");
@@ -48,7 +49,7 @@ TEST(AnswerKeys, TheWritingTestKeyWritesEachWordInItsFrameAtTheModelsSize)
     for (const QString& font : {QStringLiteral("@ＭＳ 明朝"), QStringLiteral("ＭＳ 明朝")}) {
         SCOPED_TRACE(font.toStdString());
         RecordingSurface s;
-        drawSheet(s, SheetKind::Writing, twoWordPage(), font);
+        drawSheet(s, SheetKind::Writing, twoWordPage(font));
         const QList<QList<RecordedOp>> pages = pagesOf(s);
         ASSERT_EQ(pages.size(), 2);
         EXPECT_TRUE(redTexts(pages[0]).isEmpty()) << "the test itself has no answers";
@@ -76,7 +77,7 @@ TEST(AnswerKeys, TheWritingTestKeyWritesEachWordInItsFrameAtTheModelsSize)
 TEST(AnswerKeys, TheReadingKeyPutsEachReadingBesideItsWord)
 {
     RecordingSurface s;
-    drawSheet(s, SheetKind::Reading, twoWordPage(), QStringLiteral("@ＭＳ 明朝"));
+    drawSheet(s, SheetKind::Reading, twoWordPage());
     const QList<QList<RecordedOp>> pages = pagesOf(s);
     ASSERT_EQ(pages.size(), 2);
     const QList<RecordedOp> answers = redTexts(pages[1]);
@@ -96,7 +97,7 @@ TEST(AnswerKeys, TheReadingKeyPutsEachReadingBesideItsWord)
 TEST(AnswerKeys, KeysFollowTheirSheetInTheThreeSheetSetAndInBatch)
 {
     RecordingSurface three;
-    drawSheet(three, SheetKind::Three, twoWordPage(), QStringLiteral("@ＭＳ 明朝"));
+    drawSheet(three, SheetKind::Three, twoWordPage());
     const QList<QList<RecordedOp>> pages = pagesOf(three);
     ASSERT_EQ(pages.size(), 5) << "writing, its key, practice, reading, its key";
     for (int n : {1, 4})
@@ -109,8 +110,7 @@ TEST(AnswerKeys, KeysFollowTheirSheetInTheThreeSheetSetAndInBatch)
     job.kind = SheetKind::Writing;
     job.batch = true;
     job.pageCount = 3;
-    job.statusFont = QStringLiteral("ＭＳ 明朝");
-    job.loadPage = [](int) { return twoWordPage(); };
+    job.loadPage = [](int) { return twoWordPage(QStringLiteral("ＭＳ 明朝")); };
     runPrintJob(batch, job);
     EXPECT_EQ(pagesOf(batch).size(), 6);
 }
@@ -122,8 +122,7 @@ TEST(PrintJob, ACancelledBatchStopsBeforeTheNextPageAndSaysSo)
     job.kind = SheetKind::Writing;
     job.batch = true;
     job.pageCount = 5;
-    job.statusFont = QStringLiteral("ＭＳ 明朝");
-    job.loadPage = [](int) { return twoWordPage(); };
+    job.loadPage = [](int) { return twoWordPage(QStringLiteral("ＭＳ 明朝")); };
     QList<int> told;
     job.progress = [&](int done, int) {
         told.append(done);

@@ -252,9 +252,9 @@ TEST(PrintJob, ThreeSheetSetOrderAndBatchPageCounts)
         job.kind = c.kind;
         job.batch = true;
         job.pageCount = 2;
-        job.statusFont = c.vertical ? QStringLiteral("@ＭＳ 明朝") : QStringLiteral("ＭＳ 明朝");
         job.loadPage = [&](int) {
             SheetInput in = sample(c.vertical);
+            in.font = c.vertical ? QStringLiteral("@ＭＳ 明朝") : QStringLiteral("ＭＳ 明朝");
             in.options.twoSheetReading = c.twoSheet;
             return in;
         };

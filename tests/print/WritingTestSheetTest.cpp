@@ -220,11 +220,12 @@ TEST(PrintJob, BatchPrintsEveryPageInOrderWithoutABlankLastPage)
     PrintJob job;
     job.batch = true;
     job.pageCount = 3;
-    job.statusFont = QStringLiteral("@ＭＳ 明朝");
-    job.loadPage = [](int p) {
+    QString font = QStringLiteral("@ＭＳ 明朝");
+    job.loadPage = [&font](int p) {
         SheetInput in;
         in.page.heading = QString::number(p + 1);
         in.page.font = QStringLiteral("ＭＳ ゴシック");
+        in.font = font;
         return in;
     };
     runPrintJob(s, job);
@@ -243,10 +244,10 @@ TEST(PrintJob, BatchPrintsEveryPageInOrderWithoutABlankLastPage)
               (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(s.ops().last().kind, RecordedOp::EndDoc);
 
-    // Without a status font the page's own font prints, in the horizontal layout.
+    // A horizontal font prints in the horizontal layout.
     RecordingSurface one;
     job.batch = false;
-    job.statusFont.clear();
+    font = QStringLiteral("ＭＳ ゴシック");
     runPrintJob(one, job);
     EXPECT_EQ(one.ops()[0].page.orientation, kLandscape);
     EXPECT_EQ(one.ops()[5].font, QStringLiteral("ＭＳ ゴシック"));

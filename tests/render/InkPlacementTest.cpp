@@ -120,8 +120,11 @@ PrintJob jobOf(SheetKind kind, const QString& font, const Page& page, const Prin
     PrintJob job;
     job.kind = kind;
     job.pageCount = 1;
-    job.statusFont = font;
-    job.loadPage = [page, options](int) { return sheetInputFor(page, options); };
+    job.loadPage = [page, options, font](int) {
+        SheetInput input = sheetInputFor(page, options);
+        input.font = font;
+        return input;
+    };
     return job;
 }
 

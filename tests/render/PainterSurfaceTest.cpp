@@ -129,9 +129,9 @@ TEST(PainterSurface, PdfHasOnePageEachOfItsPaper)
         PrintJob job;
         job.batch = true;
         job.pageCount = 2;
-        job.statusFont = QStringLiteral("@ＭＳ 明朝");
         job.loadPage = [](int p) {
             SheetInput in;
+            in.font = QStringLiteral("@ＭＳ 明朝");
             in.page.heading = QString::number(p);
             return in;
         };
@@ -162,9 +162,9 @@ TEST(PainterSurface, AJobKeepsThePrintersColourModeForItsRedAnswers)
             PainterSurface surface(target);
             PrintJob job;
             job.kind = SheetKind::Writing; // a worksheet asks for no colour of its own
-            job.statusFont = QStringLiteral("@ＭＳ 明朝");
             job.loadPage = [](int) {
                 SheetInput in;
+                in.font = QStringLiteral("@ＭＳ 明朝");
                 in.options.answerKeys = true;
                 return in;
             };

@@ -23,7 +23,6 @@ TEST(PrinterService, ABatchPreviewShowsItsProgressAndCanBeCancelled)
     job.kind = SheetKind::Writing;
     job.batch = true;
     job.pageCount = 1000;
-    job.statusFont = QStringLiteral("@ＭＳ 明朝");
     job.loadPage = [&](int) {
         ++drawn;
         if (auto* progress = window.findChild<QProgressDialog*>()) {
@@ -31,7 +30,9 @@ TEST(PrinterService, ABatchPreviewShowsItsProgressAndCanBeCancelled)
             if (drawn == 5)
                 progress->cancel(); // the teacher presses キャンセル
         }
-        return SheetInput{};
+        SheetInput in;
+        in.font = QStringLiteral("@ＭＳ 明朝");
+        return in;
     };
     // Close the preview once it is up.
     QTimer::singleShot(0, [] {
