@@ -50,6 +50,9 @@ QString fontForWriting(const QString& font);
 struct Page {
     QString heading;
     std::array<Row, kRowsPerPage> rows; // rows[0] is row 1
+    // Row number 1 … 10.
+    const Row& row(int number) const { return rows[number - 1]; }
+    Row& row(int number) { return rows[number - 1]; }
     QString font;
 
     bool operator==(const Page&) const = default;
