@@ -1,5 +1,9 @@
 #include "editor/Demonstration.h"
 
+#include "editor/PageController.h"
+#include "editor/RowController.h"
+#include "editor/UndoHistory.h"
+
 namespace kakitori {
 
 namespace {
@@ -24,11 +28,12 @@ void restoreEditingControls(ShellState& to, const ShellState& from)
 
 void Demonstration::begin(Kind kind, const QString& line)
 {
-    Context& c = m_context;
-    m_kept = KeptAside{c.problem,          c.unsaved,         c.printFont, c.state.status,
-                       c.pages.snapshot(), c.grid.snapshot(), c.state};
+    EditorContext& c = m_ctx;
+    m_kept = KeptAside{c.problem,           c.printFont(),           c.state.status,
+                       c.pages->snapshot(), c.rows->snapshot(), c.state};
     m_running = kind;
     c.problem = Problem({TextLine{line, {}}});
+    c.history->problemReplaced();
 }
 
 void Demonstration::end()
@@ -37,14 +42,13 @@ void Demonstration::end()
         return;
     KeptAside kept = *std::exchange(m_kept, std::nullopt);
     m_running.reset();
-    Context& c = m_context;
+    EditorContext& c = m_ctx;
     c.problem = std::move(kept.problem);
-    c.unsaved = kept.unsaved;
-    c.printFont = kept.printFont;
-    c.state.status.font = kept.status.font;
+    c.history->problemReplaced();
+    c.setPrintFont(kept.font);
     c.state.status.page = kept.status.page;
-    c.pages.restore(kept.pages);
-    c.grid.restore(kept.grid);
+    c.pages->restore(kept.pages);
+    c.rows->restore(kept.grid);
     restoreEditingControls(c.state, kept.shell);
 }
 

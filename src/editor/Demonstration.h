@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Problem.h"
-#include "editor/EditorState.h"
+#include "editor/EditorContext.h"
 #include "editor/PageListModel.h"
 #include "editor/RowGridModel.h"
 
@@ -16,17 +16,7 @@ class Demonstration {
 public:
     enum class Kind { Tutorial, Sample };
 
-    // What the demonstration sets aside and gives back: the editor's own fields among them.
-    struct Context {
-        Problem& problem;
-        bool& unsaved;
-        QString& printFont;
-        PageListModel& pages;
-        RowGridModel& grid;
-        EditorState& state;
-    };
-
-    explicit Demonstration(Context context) : m_context(context) {}
+    explicit Demonstration(EditorContext& context) : m_ctx(context) {}
 
     std::optional<Kind> running() const { return m_running; }
     bool sampleShown() const { return m_running == Kind::Sample; }
@@ -40,15 +30,14 @@ public:
 private:
     struct KeptAside {
         Problem problem;
-        bool unsaved;
-        QString printFont;
+        QString font;
         StatusBar status;
         PageListModel::Snapshot pages;
         RowGridModel::Snapshot grid;
         ShellState shell;
     };
 
-    Context m_context;
+    EditorContext& m_ctx;
     std::optional<Kind> m_running;
     std::optional<KeptAside> m_kept;
 };

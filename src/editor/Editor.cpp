@@ -1,10 +1,9 @@
-// The shell: construction and start-up, the one dispatch of every command, and the state that
-// follows from the models (tick marks, the length display).
+// The shell: construction and start-up, the routing of every command and event to its
+// controller, the undo steps, and the state that follows from the controllers (tick marks, the
+// length display).
 #include "editor/Editor.h"
 
 #include "data/Characters.h"
-#include "data/OwnSettings.h"
-#include "data/Settings.h"
 
 #include <utility>
 
@@ -29,15 +28,26 @@ QString aboutText()
         "CC BY-SA 4.0 (https://creativecommons.org/licenses/by-sa/4.0/)");
 }
 
-Editor::ChangeScope::ChangeScope(Editor& editor) : m_editor(editor)
+Editor::ChangeScope::ChangeScope(Editor& editor, std::optional<TypingBurst> burst)
+    : m_editor(editor), m_cell(editor.m_ctx.state.cursor), m_page(editor.m_pages.workingPage())
 {
-    ++m_editor.m_changeDepth;
+    if (m_editor.m_changeDepth++ > 0)
+        return;
+    m_editor.m_burst = burst;
+    // What a demonstration shows is not the teacher's problem: nothing of it is recorded.
+    if (!m_editor.m_help.demonstrationRunning())
+        m_editor.m_before = m_editor.snapshot();
 }
 
 Editor::ChangeScope::~ChangeScope()
 {
     if (--m_editor.m_changeDepth > 0)
         return;
+    if (const auto before = std::exchange(m_editor.m_before, std::nullopt);
+        before && !m_editor.m_help.demonstrationRunning())
+        m_editor.m_history.record(*before, m_editor.snapshot(), m_editor.m_burst);
+    if (m_editor.m_ctx.state.cursor != m_cell || m_editor.m_pages.workingPage() != m_page)
+        ++m_editor.m_typingVisit; // the cell was left: typing into it again is a step of its own
     m_editor.refreshDerivedState();
     emit m_editor.changed();
     if (const auto focus = std::exchange(m_editor.m_pendingFocus, std::nullopt))
@@ -46,74 +56,123 @@ Editor::ChangeScope::~ChangeScope()
 
 Editor::Editor(EditorDialogs& dialogs, CellMeasure measure, EditorEnvironment environment,
                QObject* parent)
-    : QObject(parent), m_dialogs(dialogs), m_env(std::move(environment)),
-      m_grid(m_state, std::move(measure))
+    : QObject(parent), m_ctx(dialogs, std::move(environment)), m_rows(m_ctx, std::move(measure))
 {
+    m_ctx.files = &m_files;
+    m_ctx.pages = &m_pages;
+    m_ctx.rows = &m_rows;
+    m_ctx.memory = &m_memory;
+    m_ctx.printing = &m_printing;
+    m_ctx.paper = &m_paper;
+    m_ctx.kanji = &m_kanji;
+    m_ctx.readings = &m_readings;
+    m_ctx.tools = &m_tools;
+    m_ctx.help = &m_help;
+    m_ctx.pourIn = &m_pourIn;
+    m_ctx.history = &m_history;
+    m_ctx.requestFocus = [this](FocusTarget target) { m_pendingFocus = target; };
+    m_ctx.request = [this](WindowRequest request) { windowRequested(request); };
+    m_ctx.notice = [this](const QString& text) { emit notice(text); };
     for (const ToolButtonInfo& info : toolButtons())
         if (info.command != Command::Count)
-            m_state.button(info.command).picture = info.picture;
+            m_ctx.state.button(info.command).picture = info.picture;
 }
 
-void Editor::setButton(Command command, bool visible, bool enabled)
+void Editor::windowRequested(WindowRequest request)
 {
-    m_state.button(command).visible = visible;
-    m_state.button(command).enabled = enabled;
+    switch (request) {
+    case WindowRequest::ColourWindow:
+        emit colourWindowRequested();
+        break;
+    case WindowRequest::PublisherWindowClose:
+        emit publisherWindowCloseRequested();
+        break;
+    case WindowRequest::PasswordWindow:
+        emit passwordWindowRequested();
+        break;
+    case WindowRequest::JoinTool:
+        emit joinToolRequested();
+        break;
+    case WindowRequest::RawEditor:
+        emit rawEditorRequested();
+        break;
+    case WindowRequest::Quit:
+        emit quitRequested();
+        break;
+    }
+}
+
+EditSnapshot Editor::snapshot() const
+{
+    return {m_ctx.problem, m_memory.memory(), m_pages.pageShown() ? m_pages.workingPage() : -1,
+            m_history.generation()};
+}
+
+void Editor::restore(const EditSnapshot& snapshot)
+{
+    m_ctx.problem = snapshot.problem;
+    m_memory.restoreMemory(snapshot.memory);
+    m_pages.setEntries(m_ctx.problem.headings());
+    m_files.setSavingEnabled();
+    if (snapshot.workingPage >= 0 && snapshot.workingPage < m_ctx.problem.pageCount())
+        m_pages.showPage(snapshot.workingPage, m_ctx.state.pageListEntries[snapshot.workingPage]);
+    else
+        m_rows.showNoPage();
+}
+
+void Editor::undo()
+{
+    const ChangeScope scope(*this);
+    m_help.endDemonstration();
+    m_history.undo();
+}
+
+void Editor::redo()
+{
+    const ChangeScope scope(*this);
+    m_help.endDemonstration();
+    m_history.redo();
 }
 
 void Editor::startUp()
 {
     const ChangeScope scope(*this);
-    m_state.entry(MenuEntry::SaveFile).enabled = false;
+    EditorState& s = m_ctx.state;
+    s.entry(MenuEntry::SaveFile).enabled = false;
     for (Command c : kPrintCommands)
-        m_state.entry(*menuEntryOf(c)).enabled = false;
-    m_state.entry(MenuEntry::PrintOptionMenu).enabled = false;
+        s.entry(*menuEntryOf(c)).enabled = false;
+    s.entry(MenuEntry::PrintOptionMenu).enabled = false;
     for (Command hidden :
          {Command::ListTable, Command::PracticeBook, Command::Publisher, Command::PourIn})
-        m_state.button(hidden).visible = false;
+        s.button(hidden).visible = false;
     for (Command disabled :
          {Command::Save, Command::AddPage, Command::PrintWriting, Command::PrintPractice,
           Command::PrintReading, Command::PrintThree, Command::PrintSentence, Command::Publisher,
           Command::PourIn, Command::DeleteRows})
-        m_state.button(disabled).enabled = false;
-    m_state.windowWidth = 9700;
+        s.button(disabled).enabled = false;
+    s.windowWidth = kNarrowWindowWidth;
 
-    const OwnSettings own = readOwnSettings(ownSettingsPathBeside(m_env.settingsPath));
-    m_printPreview = own.printPreview;
-    m_kanjiCheck.setTargetGrade(own.targetGrade);
-    m_kanjiCheck.setCheckBeforePrint(own.checkBeforePrint);
-    const Settings settings = readSettings(m_env.settingsPath);
-    m_print.setKanaOffsets(settings.kanaOffset1, settings.kanaOffset2);
-    m_storedFontName = settings.fontName;
-    m_password = settings.password;
-    setPrintFont(m_storedFontName);
-    m_state.status.publisher = settings.publisher;
-
-    m_grid.setKeyType(KeyType::Soft);
-    m_state.headingLabel = kNoHeading;
-    for (GridRowState& r : m_state.rows) {
-        r.rowNumber.clear();
-        r.switchOn = false;
-        r.switchTooltip = QStringLiteral("５マス表示ボタン");
-    }
-    m_grid.fill(Page{});
-    m_print.setLimit(15);
-    showLimitInIndicator();
-    m_print.setFontSize(25);
-    m_state.status.fontSize = QStringLiteral("フォントサイズ %1").arg(25);
-    m_grid.setWordChanged(true);
+    m_files.readSettings();
+    m_rows.setKeyType(KeyType::Soft);
+    m_pages.forgetHeading();
+    for (int row = 1; row <= kRowsPerPage; ++row)
+        m_rows.setSwitchTooltip(row, QStringLiteral("５マス表示ボタン"));
+    m_rows.fill(Page{});
+    m_printing.startUp();
+    m_rows.setWordChanged(true);
 }
 
 bool Editor::isEnabled(Command command, Origin origin) const
 {
     if (origin == Origin::Toolbar) {
-        const ToolButtonState& b = m_state.button(command);
+        const ToolButtonState& b = m_ctx.state.button(command);
         return toolButtonOf(command) && b.enabled && b.visible;
     }
     const auto entry = menuEntryOf(command);
     if (!entry)
         return false;
     for (MenuEntry e = *entry; e != MenuEntry::Count; e = menuEntryInfo(e).parent)
-        if (!m_state.entry(e).enabled)
+        if (!m_ctx.state.entry(e).enabled)
             return false;
     return true;
 }
@@ -121,58 +180,51 @@ bool Editor::isEnabled(Command command, Origin origin) const
 void Editor::refreshDerivedState()
 {
     using M = MenuEntry;
-    EditorState& s = m_state;
+    EditorState& s = m_ctx.state;
+    const PrintOptionsModel& print = m_printing.options();
     tick(s, {M::WritingFrameOn, M::WritingFrameOff},
-         m_print.writingFrames() ? M::WritingFrameOn : M::WritingFrameOff);
-    tick(s, {M::TracingOff, M::TracingOn}, m_print.tracing() ? M::TracingOn : M::TracingOff);
+         print.writingFrames() ? M::WritingFrameOn : M::WritingFrameOff);
+    tick(s, {M::TracingOff, M::TracingOn}, print.tracing() ? M::TracingOn : M::TracingOff);
     tick(s, {M::SpacingNormal, M::SpacingNarrow},
-         m_print.narrowSpacing() ? M::SpacingNarrow : M::SpacingNormal);
-    s.entry(M::TwoSheetReading).checked = m_print.twoSheetReading();
-    s.entry(M::AnswerKeys).checked = m_print.answerKeys();
-    s.entry(M::StrokeOrder).checked = m_referenceSheets.strokeOrder();
-    if (!m_env.faceInstalled(kStrokeOrderFace)) {
+         print.narrowSpacing() ? M::SpacingNarrow : M::SpacingNormal);
+    s.entry(M::TwoSheetReading).checked = print.twoSheetReading();
+    s.entry(M::AnswerKeys).checked = print.answerKeys();
+    s.entry(M::StrokeOrder).checked = m_paper.strokeOrder();
+    if (!m_ctx.env.faceInstalled(kStrokeOrderFace)) {
         s.entry(M::StrokeOrder).enabled = false;
         s.entry(M::StrokeOrder).tooltip =
             QStringLiteral("筆順の書体（KanjiStrokeOrders）がありません。fonts-kanjistrokeorders "
                            "パッケージを入れると使えます。");
     }
-    s.entry(M::PrintPreview).checked = m_printPreview;
+    s.entry(M::PrintPreview).checked = m_printing.printPreview();
     tick(s, {M::PrinterNormal, M::PrinterDirect},
-         m_print.printerAsking() ? M::PrinterNormal : M::PrinterDirect);
+         print.printerAsking() ? M::PrinterNormal : M::PrinterDirect);
     tick(s, {M::Limit10, M::Limit15, M::Limit17},
-         m_print.limitChoice() == 10   ? M::Limit10
-         : m_print.limitChoice() == 17 ? M::Limit17
-                                       : M::Limit15);
+         print.limitChoice() == 10   ? M::Limit10
+         : print.limitChoice() == 17 ? M::Limit17
+                                     : M::Limit15);
     tick(s, {M::FontPersistent, M::FontTemporary},
-         m_fontPersistent ? M::FontPersistent : M::FontTemporary);
-    const KeyType keys = m_grid.keyType();
+         m_files.fontPersistent() ? M::FontPersistent : M::FontTemporary);
+    const KeyType keys = m_rows.keyType();
     tick(s, {M::KeysHard, M::KeysSoft, M::KeysDownOnly},
          keys == KeyType::Hard   ? M::KeysHard
          : keys == KeyType::Soft ? M::KeysSoft
                                  : M::KeysDownOnly);
-    tick(s, {M::PassReading, M::NoPassReading}, m_passReading ? M::PassReading : M::NoPassReading);
-    s.entry(M::SampleDisplay).checked = sampleShown();
+    tick(s, {M::PassReading, M::NoPassReading},
+         m_rows.passReading() ? M::PassReading : M::NoPassReading);
+    s.entry(M::SampleDisplay).checked = m_help.sampleShown();
     for (int grade = 0; grade <= 6; ++grade)
         s.entry(MenuEntry(static_cast<int>(M::TargetGradeNone) + grade)).checked =
-            m_kanjiCheck.targetGrade() == grade;
-    s.entry(M::CheckBeforePrint).checked = m_kanjiCheck.checkBeforePrint();
-    refreshKanjiCheck();
+            m_readings.targetGrade() == grade;
+    s.entry(M::CheckBeforePrint).checked = m_readings.checkBeforePrint();
+    m_readings.refreshKanjiCheck();
     s.entry(M::ArrangeGo).checked = s.arrangementMode;
 
     s.pageEditorShown = !s.arrangementMode;
     s.lengthShown = characterCount(s.arrangementMode ? s.arrangementText : s.editBoxText);
     s.lengthMarks = !s.pageEditorShown ? 0 : s.lengthShown >= 10 ? 2 : s.lengthShown >= 5 ? 1 : 0;
     s.button(Command::PrintReading).picture =
-        m_print.twoSheetReading() ? ToolPicture::ReadingTwoSheet : ToolPicture::Reading;
-}
-
-void Editor::showLimitInIndicator()
-{
-    QString digits = QString::number(characterLimit());
-    for (QChar& c : digits)
-        c = QChar(char16_t(c.unicode() - u'0' + u'０'));
-    m_pages.setEditingIndicator(QStringLiteral("　編集中（文字制限") + digits +
-                                QStringLiteral("字）"));
+        print.twoSheetReading() ? ToolPicture::ReadingTwoSheet : ToolPicture::Reading;
 }
 
 void Editor::run(Command command, Origin origin)
@@ -183,97 +235,82 @@ void Editor::run(Command command, Origin origin)
     using C = Command;
     switch (command) {
     case C::Open:
-        openCommand(origin);
+        m_files.openCommand(origin);
         break;
     case C::NewFile:
-        newFileCommand(origin);
+        m_files.newFileCommand(origin);
         break;
     case C::AddPage:
-        addPageCommand(origin);
+        m_pages.addPageCommand(origin);
         break;
     case C::Save:
-        saveCommand(origin);
+        m_files.saveCommand(origin);
         break;
     case C::PrintWriting:
-        printCommand(SheetKind::Writing, origin);
+        m_printing.printCommand(SheetKind::Writing, origin);
         break;
     case C::PrintPractice:
-        printCommand(SheetKind::Practice, origin);
+        m_printing.printCommand(SheetKind::Practice, origin);
         break;
     case C::PrintReading:
-        printCommand(SheetKind::Reading, origin);
+        m_printing.printCommand(SheetKind::Reading, origin);
         break;
     case C::PrintThree:
-        printCommand(SheetKind::Three, origin);
+        m_printing.printCommand(SheetKind::Three, origin);
         break;
     case C::PrintSentence:
-        printCommand(SheetKind::Sentence, origin);
+        m_printing.printCommand(SheetKind::Sentence, origin);
         break;
     case C::ExportPdf:
-        exportPdfCommand();
+        m_printing.exportPdfCommand();
         break;
     case C::Exit:
-        exitCommand();
+        m_files.exitCommand();
         break;
     case C::KanjiPanel:
-        toggleView();
+        m_kanji.toggleView();
         break;
     case C::HideKanjiPanel:
-        setNarrowView();
-        m_state.button(C::KanjiPanel).picture = ToolPicture::KanjiSingle;
-        m_state.button(C::KanjiPanel).hasTooltip = false;
+        m_kanji.hidePanel();
         break;
     case C::Font:
-        fontCommand();
+        m_files.fontCommand();
         break;
     case C::FontPersistent:
     case C::FontTemporary:
-        fontSetting(command == C::FontPersistent);
+        m_files.fontSetting(command == C::FontPersistent);
         break;
     case C::KeysHard:
-        m_grid.setKeyType(KeyType::Hard);
+        m_rows.setKeyType(KeyType::Hard);
         break;
     case C::KeysSoft:
-        m_grid.setKeyType(KeyType::Soft);
+        m_rows.setKeyType(KeyType::Soft);
         break;
     case C::KeysDownOnly:
-        m_grid.setKeyType(KeyType::DownOnly);
+        m_rows.setKeyType(KeyType::DownOnly);
         break;
     case C::PassReading:
     case C::NoPassReading:
-        m_passReading = command == C::PassReading;
+        m_rows.setPassReading(command == C::PassReading);
         break;
     case C::Limit10:
     case C::Limit15:
     case C::Limit17:
-        m_print.setLimit(command == C::Limit10 ? 10 : command == C::Limit15 ? 15 : 17);
-        showLimitInIndicator();
-        m_grid.setLimit(characterLimit());
-        break;
     case C::SpacingNormal:
     case C::SpacingNarrow:
-        m_print.setNarrowSpacing(command == C::SpacingNarrow);
-        showLimitInIndicator();
-        m_grid.setLimit(characterLimit());
-        break;
     case C::WritingFrameOn:
     case C::WritingFrameOff:
-        m_print.setWritingFrames(command == C::WritingFrameOn);
-        break;
     case C::TracingOff:
     case C::TracingOn:
-        setTracing(command == C::TracingOn);
-        break;
     case C::TwoSheetReading:
-        m_print.toggleTwoSheetReading();
-        // The reading button is put back with the picture of the sheet it prints, and no tooltip.
-        m_state.button(C::PrintReading).hasTooltip = false;
-        break;
     case C::AnswerKeys:
-        m_print.toggleAnswerKeys();
+    case C::PrintPreview:
+    case C::PrinterNormal:
+    case C::PrinterDirect:
+        m_printing.runOption(command);
         break;
     case C::StrokeOrder:
-        m_referenceSheets.setStrokeOrder(!m_referenceSheets.strokeOrder());
+        m_paper.toggleStrokeOrder();
         break;
     case C::ManuscriptPaper: // toolbar 13 opens both paper windows
         emit paperWindowsRequested(true, origin == Origin::Toolbar);
@@ -282,26 +319,14 @@ void Editor::run(Command command, Origin origin)
         emit paperWindowsRequested(false, true);
         break;
     case C::PracticeBook:
-        printPracticeBook();
+        m_paper.printPracticeBook();
         break;
     case C::ListTable:
-        printListTable();
-        break;
-    case C::PrintPreview:
-        m_printPreview = !m_printPreview;
-        writeOwnSettings();
+        m_paper.printListTable();
         break;
     case C::BatchAll:
     case C::BatchCancel:
         m_pages.setBatchMark(command == C::BatchAll);
-        break;
-    case C::PrinterNormal:
-        m_print.setPrinterAsking(true);
-        break;
-    case C::PrinterDirect:
-        m_print.setPrinterAsking(false);
-        if (m_printService)
-            m_printService->choosePrinter();
         break;
     case C::KanaPosition:
         emit kanaWindowRequested();
@@ -313,20 +338,21 @@ void Editor::run(Command command, Origin origin)
         emit pourInWindowRequested();
         break;
     case C::ArrangeGo:
-        enterArrangement();
+        m_kanji.enterArrangement();
         break;
     case C::ArrangeCancel:
-        leaveArrangement();
+        m_kanji.leaveArrangement();
         break;
     case C::DeleteRows:
-        deleteAllRows();
+        m_memory.deleteAllRows();
         break;
     case C::JoinFiles:
     case C::EditFileText:
-        openPasswordGate(command == C::JoinFiles ? MenuEntry::JoinFiles : MenuEntry::EditFileText);
+        m_tools.openPasswordGate(command == C::JoinFiles ? MenuEntry::JoinFiles
+                                                         : MenuEntry::EditFileText);
         break;
     case C::AutoReadings:
-        fillReadingsCommand();
+        m_readings.fillReadingsCommand();
         break;
     case C::TargetGradeNone:
     case C::TargetGrade1:
@@ -335,21 +361,20 @@ void Editor::run(Command command, Origin origin)
     case C::TargetGrade4:
     case C::TargetGrade5:
     case C::TargetGrade6:
-        setTargetGrade(*targetGradeOf(command));
+        m_readings.setTargetGrade(*targetGradeOf(command));
         break;
     case C::CheckBeforePrint:
-        m_kanjiCheck.setCheckBeforePrint(!m_kanjiCheck.checkBeforePrint());
-        writeOwnSettings();
+        m_readings.toggleCheckBeforePrint();
         break;
     case C::About:
-        m_dialogs.inform(QStringLiteral("バージョン情報"), aboutText(),
-                         EditorDialogs::Icon::Information);
+        m_ctx.dialogs.inform(QStringLiteral("バージョン情報"), aboutText(),
+                             EditorDialogs::Icon::Information);
         break;
     case C::Tutorial:
-        startTutorial();
+        m_help.startTutorial();
         break;
     case C::SampleDisplay:
-        toggleSample();
+        m_help.toggleSample();
         break;
     case C::DataHelp:
         emit dataHelpRequested();
@@ -364,6 +389,275 @@ void Editor::run(Command command, Origin origin)
     default:
         break; // the windows and sheets of these commands come later
     }
+}
+
+// The events of the window, each to the controller of its area.
+
+bool Editor::openFile(const QString& path)
+{
+    const ChangeScope scope(*this);
+    return m_files.openFile(path);
+}
+
+void Editor::choosePage(int index)
+{
+    const ChangeScope scope(*this);
+    m_pages.choosePage(index);
+}
+
+void Editor::setPageListText(const QString& text)
+{
+    const ChangeScope scope(*this);
+    m_pages.setText(text);
+}
+
+void Editor::pageListEnter()
+{
+    const ChangeScope scope(*this);
+    m_pages.pageListEnter();
+}
+
+void Editor::registerHeading()
+{
+    const ChangeScope scope(*this);
+    m_pages.registerHeading();
+}
+
+void Editor::clickCell(int row, RowField kind)
+{
+    const ChangeScope scope(*this);
+    m_rows.clickCell(row, kind);
+}
+
+void Editor::toggleFiveCellSwitch(int row)
+{
+    const ChangeScope scope(*this);
+    m_rows.toggleFiveCellSwitch(row);
+}
+
+void Editor::editBoxEdited(const QString& text)
+{
+    // Keys typed into one cell are one undo step; a conversion the input method commits is one
+    // of its own.
+    std::optional<TypingBurst> burst;
+    if (!m_rows.commitPending())
+        burst = TypingBurst{m_typingVisit, m_pages.workingPage(), m_ctx.state.cursor.row,
+                            static_cast<int>(m_ctx.state.cursor.kind)};
+    const ChangeScope scope(*this, burst);
+    m_rows.editBoxEdited(text);
+}
+
+void Editor::editBoxEnter()
+{
+    const ChangeScope scope(*this);
+    m_rows.editBoxEnter();
+}
+
+void Editor::inputMethodEvent(const QString& preedit, const QString& commit)
+{
+    m_rows.inputMethodEvent(preedit, commit);
+}
+
+void Editor::arrowPad(Arrow arrow)
+{
+    const ChangeScope scope(*this);
+    m_rows.arrowPad(arrow);
+}
+
+bool Editor::arrowKey(Arrow arrow)
+{
+    const ChangeScope scope(*this);
+    return m_rows.arrowKey(arrow);
+}
+
+void Editor::blinkTick()
+{
+    if (!m_ctx.state.hintArrowBlinking)
+        return; // the timer runs on; nothing changes, nothing to announce
+    const ChangeScope scope(*this);
+    m_ctx.state.hintArrowVisible = !m_ctx.state.hintArrowVisible;
+}
+
+void Editor::colourWindowDecided(int choice)
+{
+    const ChangeScope scope(*this);
+    m_printing.colourWindowDecided(choice);
+}
+
+void Editor::colourWindowCancelled()
+{
+    const ChangeScope scope(*this);
+    m_printing.colourWindowCancelled();
+}
+
+void Editor::tracingIndicatorClicked()
+{
+    const ChangeScope scope(*this);
+    m_printing.tracingIndicatorClicked();
+}
+
+void Editor::setKanaSliders(int vertical, int horizontal)
+{
+    const ChangeScope scope(*this);
+    m_printing.setKanaSliders(vertical, horizontal);
+}
+
+void Editor::kanaWindowDiscarded()
+{
+    const ChangeScope scope(*this);
+    m_printing.kanaWindowDiscarded();
+}
+
+void Editor::showKanjiGrade(int grade)
+{
+    const ChangeScope scope(*this);
+    m_kanji.showKanjiGrade(grade);
+}
+
+void Editor::switchKanjiHalf()
+{
+    const ChangeScope scope(*this);
+    m_kanji.switchKanjiHalf();
+}
+
+void Editor::setSearchReading(bool onReading)
+{
+    const ChangeScope scope(*this);
+    m_kanji.setSearchReading(onReading);
+}
+
+void Editor::searchKanji(const QString& text)
+{
+    const ChangeScope scope(*this);
+    m_kanji.searchKanji(text);
+}
+
+void Editor::clickKanjiCell(int cell)
+{
+    const ChangeScope scope(*this);
+    m_kanji.clickKanjiCell(cell);
+}
+
+void Editor::choosePublisher(const QString& choice)
+{
+    const ChangeScope scope(*this);
+    m_kanji.choosePublisher(choice);
+}
+
+void Editor::setArrangementText(const QString& text)
+{
+    const ChangeScope scope(*this);
+    m_kanji.setArrangementText(text);
+}
+
+void Editor::setSpreadsheetSeparators(bool on)
+{
+    const ChangeScope scope(*this);
+    m_kanji.setSpreadsheetSeparators(on);
+}
+
+void Editor::saveArrangement()
+{
+    const ChangeScope scope(*this);
+    m_kanji.saveArrangement();
+}
+
+void Editor::readArrangement()
+{
+    const ChangeScope scope(*this);
+    m_kanji.readArrangement();
+}
+
+void Editor::openManuscriptPaper()
+{
+    m_paper.openManuscriptPaper();
+}
+
+bool Editor::printManuscriptPaper(PaperButton button)
+{
+    const ChangeScope scope(*this);
+    return m_paper.printManuscriptPaper(button);
+}
+
+void Editor::printRuledPaper()
+{
+    const ChangeScope scope(*this);
+    m_paper.printRuledPaper();
+}
+
+void Editor::manuscriptPaperClosed()
+{
+    m_paper.manuscriptPaperClosed();
+}
+
+void Editor::pourText()
+{
+    const ChangeScope scope(*this);
+    m_pourIn.pourText();
+}
+
+void Editor::eraseBody()
+{
+    const ChangeScope scope(*this);
+    m_pourIn.eraseBody();
+}
+
+void Editor::tutorialButtonClicked()
+{
+    const ChangeScope scope(*this);
+    m_help.tutorialButtonClicked();
+}
+
+void Editor::deleteRow(int row)
+{
+    const ChangeScope scope(*this);
+    m_memory.deleteRow(row);
+}
+
+void Editor::restoreDeletedRow(int position)
+{
+    const ChangeScope scope(*this);
+    m_memory.restoreDeletedRow(position);
+}
+
+void Editor::clearDeletedRows()
+{
+    const ChangeScope scope(*this);
+    m_memory.clearDeletedRows();
+}
+
+bool Editor::confirmPassword()
+{
+    const ChangeScope scope(*this);
+    return m_tools.confirmPassword();
+}
+
+void Editor::cancelPassword()
+{
+    const ChangeScope scope(*this);
+    m_tools.cancelPassword();
+}
+
+void Editor::openRawDataEditor()
+{
+    const ChangeScope scope(*this);
+    m_tools.openRawDataEditor();
+}
+
+void Editor::rawDataEditorSaved(const QString& path)
+{
+    const ChangeScope scope(*this);
+    m_tools.rawDataEditorSaved(path);
+}
+
+bool Editor::confirmClose()
+{
+    return m_files.confirmClose();
+}
+
+void Editor::windowClosing()
+{
+    m_files.writeSettings();
 }
 
 } // namespace kakitori

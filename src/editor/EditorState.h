@@ -32,6 +32,9 @@ constexpr std::array<ScreenColour, kRowFieldCount> kCell = {0x80FFFF, 0xFFFF80, 
 // The client area below the menu bar, in twips: the page editor's, and the taller arrangement
 // board's (its 12500-twip window less title and menu bar).
 constexpr double kEditorCanvasHeight = 8700;
+// The window's width in twips: narrow, and wide with the kanji panel beside the grid.
+constexpr double kNarrowWindowWidth = 9700;
+constexpr double kWideWindowWidth = 12300;
 constexpr double kBoardCanvasHeight = 11870;
 
 // What the line under the kanji search box says while the search text is usable.
@@ -39,7 +42,6 @@ inline const QString kSearchHint = QStringLiteral("ひらがな入力して　�
 // The heading label while no page is shown.
 inline const QString kNoHeading = QStringLiteral("頁の見出し");
 
-enum class PageListColour { White, Yellow, Green };
 enum class KeyType { Hard, Soft, DownOnly };
 
 struct MenuEntryState {
@@ -67,7 +69,7 @@ struct StatusBar {
 // The window itself: caption, size, menus, toolbar, status bar and what stands on the canvas.
 struct ShellState {
     QString caption = QStringLiteral("2020筆丸さんplusくみたて坊");
-    double windowWidth = 9700;
+    double windowWidth = kNarrowWindowWidth;
     double canvasHeight = kEditorCanvasHeight;
     bool watermarkVisible = true;
     bool hintArrowBlinking = false;
@@ -83,13 +85,18 @@ struct ShellState {
     MenuEntryState& entry(MenuEntry e) { return menu[static_cast<int>(e)]; }
     const ToolButtonState& button(Command c) const { return buttons[static_cast<int>(c)]; }
     ToolButtonState& button(Command c) { return buttons[static_cast<int>(c)]; }
+    void setButton(Command c, bool visible, bool enabled)
+    {
+        button(c).visible = visible;
+        button(c).enabled = enabled;
+    }
 };
 
 // The page list, the heading label and the registration of a blank page's heading.
 struct PageListState {
     QStringList pageListEntries;
     QString pageListText = QStringLiteral("見出しの選択");
-    PageListColour pageListColour = PageListColour::White;
+    ScreenColour pageListColour = colours::kWhite; // derived from the page list's flags
     bool pageListEnabled = false;
     QString headingLabel = kNoHeading;
     bool registrationVisible = false;

@@ -31,7 +31,7 @@ int ManuscriptPaperModel::gridOf(PaperButton button)
 
 void ManuscriptPaperModel::open(const ManuscriptSettingsRead& read,
                                 const std::array<QString, 10>& firstWords,
-                                const QString& statusFont)
+                                const QString& printFont)
 {
     // Every opening starts from the window's initial state.
     *this = ManuscriptPaperModel();
@@ -39,7 +39,7 @@ void ManuscriptPaperModel::open(const ManuscriptSettingsRead& read,
     for (const QString& word : firstWords)
         m_practiceCaption += word + QStringLiteral("・");
     m_practiceCaption += QStringLiteral("の練習プリント");
-    m_fontHint = isVerticalFontName(statusFont)
+    m_fontHint = isVerticalFontName(printFont)
                      ? QString()
                      : QStringLiteral("＠マーク付フォントをお勧めします");
 

@@ -28,7 +28,7 @@ public:
     // The window opens: settings from "FN.txt", the captions from the working page's ten first
     // words and the status bar's font.
     void open(const ManuscriptSettingsRead& read, const std::array<QString, 10>& firstWords,
-              const QString& statusFont);
+              const QString& printFont);
 
     // "遠足・日・・…・の練習プリント": the first words as the window opened.
     const QString& practiceCaption() const { return m_practiceCaption; }

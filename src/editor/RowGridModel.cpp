@@ -47,6 +47,7 @@ void RowGridModel::setRowNumbers(int pageIndex)
 {
     for (int row = 1; row <= kRowsPerPage; ++row)
         m_state.rows[row - 1].rowNumber = QStringLiteral(" %1").arg(10 * pageIndex + row);
+    m_numbered = true;
 }
 
 void RowGridModel::clearForBlankPage(int pageIndex)
@@ -160,6 +161,7 @@ void RowGridModel::restore(const Snapshot& kept)
     m_state = kept.state;
     m_state.padVisible = pad;
     m_wordChanged = kept.wordChanged;
+    m_numbered = kept.numbered;
     m_reading.reset();
 }
 

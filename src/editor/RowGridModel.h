@@ -22,6 +22,8 @@ public:
     void fill(const Page& page);
     void clearForBlankPage(int pageIndex);
     void setRowNumbers(int pageIndex);
+    // The rows carry a page's numbers: a page, or a blank page, has been shown in them.
+    bool numbered() const { return m_numbered; }
 
     // Sets a cell and lays its row out again; false when it held the text already. A word that
     // changes marks its reading for the next fill from the input method.
@@ -72,8 +74,9 @@ public:
     struct Snapshot {
         RowGridState state;
         bool wordChanged;
+        bool numbered;
     };
-    Snapshot snapshot() const { return {m_state, m_wordChanged}; }
+    Snapshot snapshot() const { return {m_state, m_wordChanged, m_numbered}; }
     void restore(const Snapshot& kept);
 
 private:
@@ -84,6 +87,7 @@ private:
     CellMeasure m_measure;
     ReadingCapture m_reading;
     bool m_wordChanged = true;
+    bool m_numbered = false;
     int m_limit = 15; // the character limit the rows are coloured by
     KeyType m_keyType = KeyType::Soft;
     bool m_arrowKeysActive = false;

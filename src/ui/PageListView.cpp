@@ -12,19 +12,6 @@ namespace kakitori {
 
 namespace {
 
-QColor pageListColour(PageListColour colour)
-{
-    switch (colour) {
-    case PageListColour::White:
-        return Qt::white;
-    case PageListColour::Yellow:
-        return screenColour(colours::kYellow);
-    case PageListColour::Green:
-        return screenColour(colours::kBatchGreen);
-    }
-    return Qt::white;
-}
-
 QIcon untaughtMark()
 {
     QPixmap dot(12, 12);
@@ -79,8 +66,8 @@ void PageListView::sync(const EditorState& s)
     if (m_list->currentText() != s.pageListText)
         m_list->setEditText(s.pageListText);
     m_list->setEnabled(s.pageListEnabled);
-    setPaletteColour(m_list, QPalette::Base, pageListColour(s.pageListColour));
-    setPaletteColour(m_list->lineEdit(), QPalette::Base, pageListColour(s.pageListColour));
+    setPaletteColour(m_list, QPalette::Base, screenColour(s.pageListColour));
+    setPaletteColour(m_list->lineEdit(), QPalette::Base, screenColour(s.pageListColour));
 }
 
 } // namespace kakitori

@@ -152,7 +152,7 @@ TEST_F(EditorTest, CancelOnTheNarrowViewOnlyResetsTheCaption)
 TEST_F(EditorTest, TheWideViewWithNoPageShownStartsABlankPage)
 {
     editor.run(Command::KanjiPanel, Origin::Toolbar);
-    EXPECT_EQ(state().pageListColour, PageListColour::Yellow);
+    EXPECT_EQ(state().pageListColour, colours::kYellow);
     EXPECT_TRUE(state().registrationVisible);
     EXPECT_EQ(state().rows[0].rowNumber, QStringLiteral(" 1"));
 }
@@ -201,7 +201,7 @@ TEST_F(EditorKanjiTest, HidingThePanelPutsTheNarrowViewBack)
 TEST_F(EditorTest, KanjiClickedIntoAnUnregisteredPageAskForItsHeading)
 {
     editor.run(Command::KanjiPanel, Origin::Toolbar); // starts a blank page
-    ASSERT_EQ(state().pageListColour, PageListColour::Yellow);
+    ASSERT_EQ(state().pageListColour, colours::kYellow);
     editor.showKanjiGrade(1);
     editor.clickKanjiCell(1);
     EXPECT_TRUE(state().editingIndicatorVisible);

@@ -76,7 +76,7 @@ TEST_F(EditorTest, BlankPageJoinsTheProblemWhenItsHeadingIsRegistered)
     openLines(threePages());
     editor.choosePage(0);
     editor.run(Command::AddPage, Origin::Toolbar);
-    EXPECT_EQ(state().pageListColour, PageListColour::Yellow);
+    EXPECT_EQ(state().pageListColour, colours::kYellow);
     EXPECT_TRUE(state().registrationVisible);
     EXPECT_FALSE(state().editBoxEnabled);
     EXPECT_EQ(state().rows[0].rowNumber, QStringLiteral(" 31"));
@@ -88,7 +88,7 @@ TEST_F(EditorTest, BlankPageJoinsTheProblemWhenItsHeadingIsRegistered)
     EXPECT_EQ(state().status.page, QStringLiteral(" 4頁")) << "the page actually added";
     EXPECT_EQ(state().registrationCaption, QStringLiteral("登録済み"));
     EXPECT_FALSE(state().registrationEnabled);
-    EXPECT_EQ(state().pageListColour, PageListColour::White);
+    EXPECT_EQ(state().pageListColour, colours::kWhite);
     EXPECT_TRUE(editor.hasUnsavedChanges());
     EXPECT_EQ(splitPageLine(editor.problem().line(3)).size(), kPageLineFields);
 

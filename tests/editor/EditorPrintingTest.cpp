@@ -26,11 +26,11 @@ protected:
 TEST_F(EditorPrintingTest, CancelledPrinterDialogPrintsNothingAndKeepsTheBatchMark)
 {
     editor.run(Command::BatchAll, Origin::Menu);
-    EXPECT_EQ(state().pageListColour, PageListColour::Green);
+    EXPECT_EQ(state().pageListColour, colours::kBatchGreen);
     editor.run(Command::PrintWriting, Origin::Menu);
     EXPECT_EQ(printer.dialogs, 1);
     EXPECT_TRUE(printer.surface.ops().isEmpty());
-    EXPECT_EQ(state().pageListColour, PageListColour::Green);
+    EXPECT_EQ(state().pageListColour, colours::kBatchGreen);
 }
 
 TEST_F(EditorPrintingTest, BatchPrintsEveryPageInTheWorkingPagesLayoutAndClearsTheMark)
@@ -41,7 +41,7 @@ TEST_F(EditorPrintingTest, BatchPrintsEveryPageInTheWorkingPagesLayoutAndClearsT
     EXPECT_EQ(printer.pages(), 3);
     EXPECT_EQ(printer.headings(),
               (QStringList{QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")}));
-    EXPECT_EQ(state().pageListColour, PageListColour::White);
+    EXPECT_EQ(state().pageListColour, colours::kWhite);
 }
 
 TEST_F(EditorPrintingTest, ABatchOfAFileJustOpenedPrintsInThatFilesFont)
@@ -201,7 +201,7 @@ TEST_F(EditorPrintingTest, PdfExportWritesTheLastPrintedSheetUnderItsOwnName)
     EXPECT_EQ(dialogs.suggestedNames.value(1),
               QDir(folderPath).filePath(QStringLiteral("全頁_練習.pdf")));
     EXPECT_EQ(printer.exported.size(), 1) << "a cancelled dialog writes nothing";
-    EXPECT_EQ(state().pageListColour, PageListColour::Green) << "and keeps the batch mark";
+    EXPECT_EQ(state().pageListColour, colours::kBatchGreen) << "and keeps the batch mark";
 }
 
 TEST_F(EditorPrintingTest, WithThePreviewTickedEveryPrintShowsItsPagesFirst)
@@ -213,11 +213,11 @@ TEST_F(EditorPrintingTest, WithThePreviewTickedEveryPrintShowsItsPagesFirst)
     editor.run(Command::PrintThree, Origin::Toolbar);
     EXPECT_EQ(printer.previews, 1);
     EXPECT_TRUE(printer.surface.ops().isEmpty()) << "closed: nothing printed";
-    EXPECT_EQ(state().pageListColour, PageListColour::Green) << "and the batch mark stays";
+    EXPECT_EQ(state().pageListColour, colours::kBatchGreen) << "and the batch mark stays";
     editor.run(Command::PrintThree, Origin::Toolbar);
     EXPECT_EQ(printer.pages(), 9);
     EXPECT_EQ(printer.dialogs, 0) << "the preview has its own printer choice";
-    EXPECT_EQ(state().pageListColour, PageListColour::White);
+    EXPECT_EQ(state().pageListColour, colours::kWhite);
 
     // The tick is remembered beside FM3.ini, which keeps its own lines.
     Editor next(

@@ -178,7 +178,7 @@ TEST_F(EditorTest, EnterMovesThroughTheCellsAndOffersANewPageAfterRow10)
     EXPECT_EQ(state().cursor, (CellPosition{10, RowField::Middle}));
     dialogs.answers = {true};
     editor.editBoxEnter();
-    EXPECT_EQ(state().pageListColour, PageListColour::Yellow);
+    EXPECT_EQ(state().pageListColour, colours::kYellow);
     EXPECT_EQ(state().rows[0].rowNumber, QStringLiteral(" 11"));
 }
 

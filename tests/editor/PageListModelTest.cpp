@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace kakitori;
 
 TEST(PageListModel, ABlankPageWaitsYellowUntilItsHeadingIsRegistered)
@@ -14,7 +16,7 @@ TEST(PageListModel, ABlankPageWaitsYellowUntilItsHeadingIsRegistered)
     EXPECT_TRUE(state.editingIndicatorVisible);
 
     pages.startBlankPage(3);
-    EXPECT_EQ(state.pageListColour, PageListColour::Yellow);
+    EXPECT_EQ(state.pageListColour, colours::kYellow);
     EXPECT_TRUE(pages.blankPending());
     EXPECT_FALSE(pages.pageShown()) << "nothing to write back until it is registered";
     EXPECT_EQ(pages.workingPage(), 2);
@@ -23,7 +25,7 @@ TEST(PageListModel, ABlankPageWaitsYellowUntilItsHeadingIsRegistered)
 
     pages.setText(QStringLiteral("三"));
     pages.registered(2, {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")}, true);
-    EXPECT_EQ(state.pageListColour, PageListColour::White);
+    EXPECT_EQ(state.pageListColour, colours::kWhite);
     EXPECT_EQ(state.headingLabel, QStringLiteral("三"));
     EXPECT_EQ(state.registrationCaption, QStringLiteral("登録済み"));
     EXPECT_FALSE(state.registrationEnabled);
@@ -32,5 +34,43 @@ TEST(PageListModel, ABlankPageWaitsYellowUntilItsHeadingIsRegistered)
     pages.setBatchMark(true);
     EXPECT_TRUE(pages.batchMarked());
     pages.setBatchMark(false);
-    EXPECT_EQ(state.pageListColour, PageListColour::White);
+    EXPECT_EQ(state.pageListColour, colours::kWhite);
+}
+
+// The list's colour and the heading label follow from the model's flags and heading alone,
+// whatever order the flows set them in.
+TEST(PageListModel, ColourAndHeadingLabelAreDerivedFromTheFlags)
+{
+    PageListState state;
+    PageListModel pages(state);
+    pages.setEntries({QStringLiteral("一")});
+    pages.showPage(0, QStringLiteral("一"));
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        ScreenColour colour;
+        QString label;
+    };
+    const Step steps[] = {
+        {"a heading asked for", [&] { pages.setHeadingPending(true); }, colours::kYellow,
+         QStringLiteral("一")},
+        {"batch mark wins over it", [&] { pages.setBatchMark(true); }, colours::kBatchGreen,
+         QStringLiteral("一")},
+        {"cancelled, nothing pending", [&] { pages.setBatchMark(false); }, colours::kWhite,
+         QStringLiteral("一")},
+        {"pending again", [&] { pages.setHeadingPending(true); }, colours::kYellow,
+         QStringLiteral("一")},
+        {"named 無題", [&] { pages.markUntitled(); }, colours::kWhite, QStringLiteral("無題")},
+        {"heading forgotten", [&] { pages.setHeading(std::nullopt); }, colours::kWhite,
+         kNoHeading},
+        {"a blank page", [&] { pages.startBlankPage(2); }, colours::kYellow, kNoHeading},
+        {"another file", [&] { pages.setEntries({}); }, colours::kWhite, kNoHeading},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(state.pageListColour, step.colour);
+        EXPECT_EQ(state.headingLabel, step.label);
+    }
 }

@@ -1,43 +1,33 @@
-// The sentence pour-in window's flows: pouring its text into the ten rows of the working page,
-// and emptying the cells it pours into.
-#include "editor/Editor.h"
+#include "editor/PourInController.h"
+
+#include "editor/PageController.h"
+#include "editor/RowController.h"
 
 namespace kakitori {
-
-void Editor::pourText()
-{
-    const ChangeScope scope(*this);
-    setPourDestination(m_pourIn.chunks());
-}
-
-void Editor::eraseBody()
-{
-    const ChangeScope scope(*this);
-    setPourDestination({});
-}
 
 // Sets the destination cell of every row as an edit would: the rows are laid out again, the
 // page is written back and the limit is checked, once for all ten rows so that a row past the
 // limit beeps once. A row whose destination cell changes holds the poured text alone: its other
 // cells (readings of other words among them) are emptied and its second part switched off.
-void Editor::setPourDestination(const std::array<QString, kRowsPerPage>& texts)
+void PourInController::setPourDestination(const std::array<QString, kRowsPerPage>& texts)
 {
-    if ((!m_pages.pageShown() && !m_pages.blankPending()) || m_state.arrangementMode) {
-        m_dialogs.inform(QStringLiteral("文章流し込み"),
+    if ((!m_ctx.pages->pageShown() && !m_ctx.pages->blankPending()) || m_ctx.state.arrangementMode) {
+        m_ctx.dialogs.inform(QStringLiteral("文章流し込み"),
                          QStringLiteral("流し込む頁がありません。"
                                         "頁を選ぶか、白紙ページを追加してください。"),
                          EditorDialogs::Icon::Information);
         return;
     }
-    const RowField field = m_pourIn.destinationField();
-    const auto& rows = m_grid.cells().rows;
+    const RowField field = m_model.destinationField();
+    RowController& grid = *m_ctx.rows;
+    const auto& rows = grid.cells().rows;
     std::array<bool, kRowsPerPage> replaced{};
     bool overwrites = false;
     for (int i = 0; i < kRowsPerPage; ++i) {
         replaced[i] = rows[i][field] != texts[i];
         overwrites = overwrites || (replaced[i] && !rows[i].isEmpty());
     }
-    if (overwrites && !m_dialogs.ask(QStringLiteral("確認"), QStringLiteral("上書きしますか"),
+    if (overwrites && !m_ctx.dialogs.ask(QStringLiteral("確認"), QStringLiteral("上書きしますか"),
                                      EditorDialogs::Icon::Question))
         return;
     bool changed = false;
@@ -46,18 +36,17 @@ void Editor::setPourDestination(const std::array<QString, kRowsPerPage>& texts)
             continue;
         Row poured;
         poured[field] = texts[row - 1];
-        changed = m_grid.replaceRow(row, poured) || changed;
+        changed = grid.replaceRow(row, poured) || changed;
     }
     if (!changed)
         return;
     // The edit box mirrors the cursor's cell, which may be one of those just set or hidden.
-    CellPosition cursor = m_state.cursor;
-    if (!m_grid.isVisible(cursor))
+    CellPosition cursor = m_ctx.state.cursor;
+    if (!grid.isVisible(cursor))
         cursor.kind = RowField::Lead;
-    moveCursor(cursor);
-    writeBackWorkingPage();
-    checkLimit();
-    m_unsaved = m_unsaved || m_pages.pageShown();
+    grid.moveCursor(cursor);
+    grid.writeBackWorkingPage();
+    grid.checkLimit();
 }
 
 } // namespace kakitori
