@@ -131,6 +131,10 @@ struct RowGridState {
     ScreenColour editBoxColour = colours::kWhite;
     std::array<bool, 5> padVisible = {true, true, true, true,
                                       true}; // up, down, left, right, centre
+
+    // The row by its number, 1 to 10.
+    const GridRowState& row(int number) const { return rows[number - 1]; }
+    GridRowState& row(int number) { return rows[number - 1]; }
 };
 
 // Print options shown outside the menus.

@@ -58,7 +58,7 @@ void MemoryController::moveRowIntoMemory(int row)
     if (wasOn)
         m_ctx.rows->switchOn(row, false);
     // A row never checked against the limit (a page read without all its fields) keeps its cells.
-    if (s.rows[row - 1].rowNumberColour != colours::kRowNumberUnchecked)
+    if (s.row(row).rowNumberColour != colours::kRowNumberUnchecked)
         for (RowField f : kRowFields)
             m_ctx.rows->setCell(row, f, QString());
 }
@@ -124,7 +124,7 @@ void MemoryController::restoreDeletedRow(int position)
         return;
     s.memoryTitle.clear();
     int row = 1;
-    while (row <= kRowsPerPage && s.rows[row - 1].rowNumberColour != colours::kRowNumberEmpty)
+    while (row <= kRowsPerPage && s.row(row).rowNumberColour != colours::kRowNumberEmpty)
         ++row;
     if (row > kRowsPerPage)
         return;

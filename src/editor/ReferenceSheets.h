@@ -16,7 +16,6 @@ public:
     // the kanji of the last sheet that had one. The stroke-order face is used while chosen.
     PracticeBookInput practiceBook(const KanjiBrowser& browser, const QString& font,
                                    bool answers);
-    const QString& referenceKanji() const { return m_reference; }
 
     bool strokeOrder() const { return m_strokeOrder; }
     void setStrokeOrder(bool on) { m_strokeOrder = on; }

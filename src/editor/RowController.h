@@ -65,7 +65,7 @@ public:
     void setPassReading(bool on) { m_passReading = on; }
     void setSwitchTooltip(int row, const QString& text)
     {
-        m_ctx.state.rows[row - 1].switchTooltip = text;
+        m_ctx.state.row(row).switchTooltip = text;
     }
 
     RowGridModel::Snapshot snapshot() const { return m_grid.snapshot(); }

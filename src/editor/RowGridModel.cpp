@@ -29,15 +29,15 @@ RowSwitches RowGridModel::switches() const
 
 void RowGridModel::relayoutRow(int row)
 {
-    m_state.rows[row - 1].geometry = layoutRow(row, m_state.cells.rows[row - 1], m_measure);
+    m_state.row(row).geometry = layoutRow(row, m_state.cells.row(row), m_measure);
 }
 
 void RowGridModel::fill(const Page& page)
 {
     m_state.cells = page;
     for (int row = 1; row <= kRowsPerPage; ++row) {
-        m_state.rows[row - 1].proposedReading = {};
-        m_state.rows[row - 1].switchOn = false; // the page's own are set as it is shown
+        m_state.row(row).proposedReading = {};
+        m_state.row(row).switchOn = false; // the page's own are set as it is shown
         relayoutRow(row);
     }
     paintBackgrounds();
@@ -46,7 +46,7 @@ void RowGridModel::fill(const Page& page)
 void RowGridModel::setRowNumbers(int pageIndex)
 {
     for (int row = 1; row <= kRowsPerPage; ++row)
-        m_state.rows[row - 1].rowNumber = QStringLiteral(" %1").arg(10 * pageIndex + row);
+        m_state.row(row).rowNumber = QStringLiteral(" %1").arg(10 * pageIndex + row);
     m_numbered = true;
 }
 
@@ -55,9 +55,9 @@ void RowGridModel::clearForBlankPage(int pageIndex)
     setRowNumbers(pageIndex);
     m_state.cells = Page{};
     for (int row = 1; row <= kRowsPerPage; ++row) {
-        m_state.rows[row - 1].proposedReading = {};
-        m_state.rows[row - 1].rowNumberColour = colours::kRowNumberEmpty;
-        m_state.rows[row - 1].switchOn = false;
+        m_state.row(row).proposedReading = {};
+        m_state.row(row).rowNumberColour = colours::kRowNumberEmpty;
+        m_state.row(row).switchOn = false;
         relayoutRow(row);
     }
     m_state.cellsEnabled = true;
@@ -67,7 +67,7 @@ void RowGridModel::clearForBlankPage(int pageIndex)
 
 bool RowGridModel::setCell(int row, RowField kind, const QString& text)
 {
-    QString& cell = m_state.cells.rows[row - 1][kind];
+    QString& cell = m_state.cells.row(row)[kind];
     if (cell == text)
         return false;
     cell = text;
@@ -84,14 +84,14 @@ bool RowGridModel::replaceRow(int row, const Row& cells)
     bool changed = false;
     for (RowField f : kRowFields)
         changed = setCell(row, f, cells[f]) || changed;
-    m_state.rows[row - 1].switchOn = cells.hasSecondPart();
+    m_state.row(row).switchOn = cells.hasSecondPart();
     return changed;
 }
 
 void RowGridModel::setProposed(int row, RowField reading, bool proposed)
 {
     if (reading == RowField::FirstReading || reading == RowField::SecondReading)
-        m_state.rows[row - 1].proposedReading[reading == RowField::SecondReading] = proposed;
+        m_state.row(row).proposedReading[reading == RowField::SecondReading] = proposed;
 }
 
 int RowGridModel::checkLimit(int limit)
@@ -130,9 +130,9 @@ void RowGridModel::paintBackgrounds()
 
 void RowGridModel::setSwitch(int row, bool on)
 {
-    m_state.rows[row - 1].switchOn = on;
+    m_state.row(row).switchOn = on;
     moveCursor({row, on ? RowField::SecondWord : RowField::Lead});
-    m_state.rows[row - 1].switchTooltip = QStringLiteral("３マス表示ボタン");
+    m_state.row(row).switchTooltip = QStringLiteral("３マス表示ボタン");
 }
 
 bool RowGridModel::isVisible(CellPosition at) const
@@ -151,7 +151,7 @@ void RowGridModel::moveCursor(CellPosition to)
     resetColours();
     m_state.cursor = to;
     m_state.editBoxColour = colours::kCell[static_cast<int>(to.kind)];
-    m_state.editBoxText = m_state.cells.rows[to.row - 1][to.kind];
+    m_state.editBoxText = m_state.cells.row(to.row)[to.kind];
     m_reading.reset();
 }
 

@@ -38,10 +38,10 @@ public:
     int checkLimit(int limit);
     // Another limit: the rows are coloured by it at once (the row numbers wait for the check).
     void setLimit(int limit);
-    int rowLength(int row) const { return m_state.rows[row - 1].length; }
+    int rowLength(int row) const { return m_state.row(row).length; }
 
     void setSwitch(int row, bool on);
-    bool switchOn(int row) const { return m_state.rows[row - 1].switchOn; }
+    bool switchOn(int row) const { return m_state.row(row).switchOn; }
     bool isVisible(CellPosition at) const;
 
     void moveCursor(CellPosition to);
