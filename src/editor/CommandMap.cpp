@@ -55,6 +55,8 @@ constexpr MenuEntryInfo kMenu[] = {
     {M::JoinFiles, M::EditToolMenu, u"ファイル結合", C::JoinFiles, kTicks},
     {M::EditFileText, M::EditToolMenu, u"ファイル変更", C::EditFileText, kTicks},
     {M::AutoReadings, M::EditToolMenu, u"ふりがな自動入力", C::AutoReadings},
+    {M::Undo, M::EditToolMenu, u"元に戻す", C::Undo, kNoTick, {"Ctrl+Z"}},
+    {M::Redo, M::EditToolMenu, u"やり直し", C::Redo, kNoTick, {"Ctrl+Y", "Ctrl+Shift+Z"}},
 
     {M::OptionMenu, kTop, u"オプション", C::Count},
     {M::FontSetting, M::OptionMenu, u"フォント設定", C::Count},

@@ -52,6 +52,8 @@ enum class MenuEntry {
     JoinFiles,
     EditFileText,
     AutoReadings,
+    Undo,
+    Redo,
     OptionMenu,
     FontSetting,
     FontPersistent,
@@ -166,6 +168,8 @@ enum class Command {
     TargetGrade5,
     TargetGrade6,
     CheckBeforePrint,
+    Undo,
+    Redo,
     Count
 };
 

@@ -77,6 +77,8 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
     m_tutorial = new TutorialControls(*m_editor, m_canvas);
     m_deletedRows = new DeletedRowMemoryView(*m_editor, m_canvas);
     buildStatusBar();
+    m_editBox->leaveKeysToWindow(m_menuActions.at(MenuEntry::Undo)->shortcuts() +
+                                 m_menuActions.at(MenuEntry::Redo)->shortcuts());
 
     m_blink = new QTimer(this);
     m_blink->setInterval(500);

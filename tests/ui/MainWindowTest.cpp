@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 
@@ -125,6 +126,42 @@ TEST_F(MainWindowTest, TypingReLaysTheRowOutAndTheReadingComesFromTheInputMethod
     QTest::keyClick(window.editBox(), Qt::Key_Return);
     EXPECT_EQ(window.editor().state().cursor, (CellPosition{5, RowField::Middle}));
     EXPECT_TRUE(window.editBox()->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, UndoAndRedoKeysTypedInTheEditBoxRunTheWindowsEntries)
+{
+    openSample();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(cell(2, RowField::Lead), Qt::LeftButton);
+    ASSERT_TRUE(window.editBox()->hasFocus());
+    QTest::keyClicks(window.editBox(), QStringLiteral("xy"));
+    ASSERT_TRUE(window.editBox()->isUndoAvailable()) << "a line edit would undo this itself";
+
+    QSignalSpy undos(window.menuAction(MenuEntry::Undo), &QAction::triggered);
+    QSignalSpy redos(window.menuAction(MenuEntry::Redo), &QAction::triggered);
+    const struct {
+        QKeyCombination keys;
+        int undos, redos; // triggered so far
+    } presses[] = {
+        {Qt::CTRL | Qt::Key_Z, 1, 0},
+        {Qt::CTRL | Qt::Key_Y, 1, 1},
+        {Qt::CTRL | Qt::Key_Z, 2, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 2, 2},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(QKeySequence(press.keys).toString().toStdString());
+        QTest::keyClick(window.editBox(), press.keys.key(), press.keys.keyboardModifiers());
+        EXPECT_EQ(undos.size(), press.undos);
+        EXPECT_EQ(redos.size(), press.redos);
+    }
+
+    // With the entry disabled (nothing to undo), the box does not undo on its own either.
+    window.menuAction(MenuEntry::Undo)->setEnabled(false);
+    const QString text = window.editBox()->text();
+    QTest::keyClick(window.editBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.editBox()->text(), text);
+    EXPECT_EQ(undos.size(), 2);
 }
 
 TEST_F(MainWindowTest, CloseBoxAsksWhileChangesAreUnsaved)
