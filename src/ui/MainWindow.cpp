@@ -6,7 +6,7 @@
 #include "ui/KanjiPanelView.h"
 #include "ui/PageListView.h"
 #include "ui/Pictures.h"
-#include "ui/PrinterService.h"
+#include "ui/QtPrintService.h"
 #include "ui/RowGridView.h"
 #include "ui/ScreenGeometry.h"
 #include "ui/ToolWindows.h"
@@ -52,7 +52,7 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
         dialogs = m_ownDialogs.get();
     }
     if (!printing) {
-        m_ownPrinting = std::make_unique<PrinterService>(this, *dialogs);
+        m_ownPrinting = std::make_unique<QtPrintService>(this, *dialogs);
         printing = m_ownPrinting.get();
     }
     m_dialogs = dialogs;
