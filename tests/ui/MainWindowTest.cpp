@@ -6,7 +6,7 @@
 #include "ui/ScreenGeometry.h"
 #include "ui/WidgetDialogs.h"
 
-#include "EditorFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,35 +19,6 @@
 #include <QToolBar>
 
 using namespace kakitori;
-
-namespace {
-
-class MainWindowTest : public testing::Test {
-protected:
-    MainWindowTest()
-        : window(EditorEnvironment{folder.path(QStringLiteral("FM3.ini")),
-                                   QDir(folder.path(QString()))},
-                 &dialogs)
-    {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    void openSample()
-    {
-        ASSERT_TRUE(
-            window.editor().openFile(folder.copy(resourcePath(QStringLiteral("sample.mojx")))));
-        window.editor().choosePage(0);
-    }
-
-    CellLabel* cell(int row, RowField kind) { return window.grid().cellLabel(row, kind); }
-
-    TestFolder folder;
-    ScriptedDialogs dialogs;
-    MainWindow window;
-};
-
-} // namespace
 
 TEST_F(MainWindowTest, ToolbarFollowsTheCommandMap)
 {
