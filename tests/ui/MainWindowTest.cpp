@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -56,6 +58,57 @@ TEST_F(MainWindowTest, EveryEntryTheEditorTicksShowsItsTickMark)
         const bool ticked = window.editor().state().entry(info.entry).checked;
         EXPECT_EQ(window.menuAction(info.entry)->isChecked(), ticked);
     }
+}
+
+TEST_F(MainWindowTest, EveryEntryTicksAndAnswersToKeysAsTheMenuTableSays)
+{
+    using Keys = QList<QKeySequence>;
+    const std::map<MenuEntry, Keys> keys = {
+        {MenuEntry::OpenFile, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {MenuEntry::NewFile, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {MenuEntry::SaveFile, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {MenuEntry::Exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {MenuEntry::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {MenuEntry::Redo,
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
+    };
+    for (const MenuEntryInfo& info : menuEntries()) {
+        SCOPED_TRACE(QString::fromUtf16(info.text).toStdString());
+        const QAction* action = window.menuAction(info.entry);
+        EXPECT_EQ(action->isCheckable(), info.checkable);
+        const auto listed = keys.find(info.entry);
+        EXPECT_EQ(action->shortcuts(), listed == keys.end() ? Keys{} : listed->second);
+    }
+}
+
+TEST_F(MainWindowTest, NoTwoActionsOfTheWindowShareAKey)
+{
+    // Qt runs neither of two shortcuts with one key.
+    std::map<QKeySequence, QString> owners;
+    const auto own = [&](const QKeySequence& key, const QString& owner) {
+        const auto [at, added] = owners.emplace(key, owner);
+        EXPECT_TRUE(added) << key.toString().toStdString() << ": " << owner.toStdString() << " and "
+                           << at->second.toStdString();
+    };
+    for (const QAction* action : window.findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts())
+            own(key, action->text());
+    for (const QShortcut* shortcut : window.findChildren<QShortcut*>())
+        own(shortcut->key(), QString::fromLatin1(shortcut->parent()->metaObject()->className()));
+    EXPECT_TRUE(owners.contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+}
+
+TEST_F(MainWindowTest, UndoAndRedoCloseTheEditMenuAndHaveNoButtons)
+{
+    const QList<QAction*> entries = window.menuAction(MenuEntry::EditToolMenu)->menu()->actions();
+    ASSERT_GE(entries.size(), 2);
+    EXPECT_EQ(entries[entries.size() - 2], window.menuAction(MenuEntry::Undo));
+    EXPECT_EQ(entries.last(), window.menuAction(MenuEntry::Redo));
+    EXPECT_EQ(window.menuAction(MenuEntry::Undo)->text(), QStringLiteral("元に戻す"));
+    EXPECT_EQ(window.menuAction(MenuEntry::Redo)->text(), QStringLiteral("やり直し"));
+    for (const QAction* button : window.toolbar()->actions())
+        for (MenuEntry entry : {MenuEntry::Undo, MenuEntry::Redo})
+            EXPECT_NE(button->text(), window.menuAction(entry)->text());
 }
 
 TEST_F(MainWindowTest, ClickingACellShowsItsTextInTheEditBox)
