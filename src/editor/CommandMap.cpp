@@ -99,7 +99,7 @@ constexpr MenuEntryInfo kMenu[] = {
     {M::VersionNumber, M::VersionInfo, u"ｖ　1.1.4", C::About},
 
     {M::ArrangeMenu, kTop, u"くみたて坊", C::Count},
-    {M::ArrangeGo, M::ArrangeMenu, u"Go", C::ArrangeGo},
+    {M::ArrangeGo, M::ArrangeMenu, u"Go", C::ArrangeGo, kTicks},
     {M::ArrangeCancel, M::ArrangeMenu, u"Cancel", C::ArrangeCancel},
 };
 static_assert(std::size(kMenu) == kMenuEntryCount);

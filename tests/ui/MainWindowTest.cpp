@@ -48,16 +48,23 @@ TEST_F(MainWindowTest, ToolbarFollowsTheCommandMap)
 
 TEST_F(MainWindowTest, EveryEntryTheEditorTicksShowsItsTickMark)
 {
+    const auto expectTicksShown = [this] {
+        for (const MenuEntryInfo& info : menuEntries()) {
+            SCOPED_TRACE(QString::fromUtf16(info.text).toStdString());
+            const bool ticked = window.editor().state().entry(info.entry).checked;
+            EXPECT_EQ(window.menuAction(info.entry)->isChecked(), ticked);
+        }
+    };
     openSample();
     // A choice of each kind the menus hold, so entries of every menu are ticked somewhere.
     for (const auto command : {Command::TargetGrade3, Command::CheckBeforePrint,
                                Command::AnswerKeys, Command::KeysHard, Command::Limit17})
         window.editor().run(command, Origin::Menu);
-    for (const MenuEntryInfo& info : menuEntries()) {
-        SCOPED_TRACE(QString::fromUtf16(info.text).toStdString());
-        const bool ticked = window.editor().state().entry(info.entry).checked;
-        EXPECT_EQ(window.menuAction(info.entry)->isChecked(), ticked);
-    }
+    expectTicksShown();
+    // The arrangement board ticks its Go while it is up.
+    window.editor().run(Command::ArrangeGo, Origin::Menu);
+    ASSERT_TRUE(window.editor().state().entry(MenuEntry::ArrangeGo).checked);
+    expectTicksShown();
 }
 
 TEST_F(MainWindowTest, EveryEntryTicksAndAnswersToKeysAsTheMenuTableSays)
