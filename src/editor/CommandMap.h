@@ -52,6 +52,8 @@ enum class MenuEntry {
     JoinFiles,
     EditFileText,
     AutoReadings,
+    Undo,
+    Redo,
     OptionMenu,
     FontSetting,
     FontPersistent,
@@ -166,6 +168,8 @@ enum class Command {
     TargetGrade5,
     TargetGrade6,
     CheckBeforePrint,
+    Undo,
+    Redo,
     Count
 };
 
@@ -181,14 +185,25 @@ inline constexpr Command kPrintCommands[] = {Command::PrintThree,    Command::Pr
                                              Command::PrintPractice, Command::PrintReading,
                                              Command::PrintSentence, Command::ExportPdf};
 
+// The most key sequences one entry answers to.
+constexpr int kMaxShortcuts = 2;
+
+// One entry of the menus with everything the window needs to build it. The entries are the one
+// table between menu entries and commands: the command of an entry and the entry of a command
+// are both read from it.
 struct MenuEntryInfo {
     MenuEntry entry;
     MenuEntry parent; // MenuEntry::Count for a top-level menu
     const char16_t* text;
-    Command command; // Command::Count for a menu that only opens
+    Command command;        // Command::Count for a menu that only opens
+    bool checkable = false; // shows a tick mark while the editor's state says it is chosen
+    // Key sequences in Qt's portable text ("Ctrl+Shift+Z"), the first the one the menu shows;
+    // nullptr where there are fewer.
+    std::array<const char*, kMaxShortcuts> shortcuts{};
 };
 
-// In menu order: each entry follows its parent.
+// In menu order, which is the order of MenuEntry: each entry follows its parent, and the
+// entries of a menu stand in the order it shows them.
 std::span<const MenuEntryInfo> menuEntries();
 const MenuEntryInfo& menuEntryInfo(MenuEntry entry);
 

@@ -105,7 +105,7 @@ void Editor::windowRequested(WindowRequest request)
 EditSnapshot Editor::snapshot() const
 {
     return {m_ctx.problem, m_memory.memory(), m_pages.pageShown() ? m_pages.workingPage() : -1,
-            m_history.generation()};
+            m_ctx.state.cursor, m_history.generation()};
 }
 
 void Editor::restore(const EditSnapshot& snapshot)
@@ -114,10 +114,12 @@ void Editor::restore(const EditSnapshot& snapshot)
     m_memory.restoreMemory(snapshot.memory);
     m_pages.setEntries(m_ctx.problem.headings());
     m_files.setSavingEnabled();
-    if (snapshot.workingPage >= 0 && snapshot.workingPage < m_ctx.problem.pageCount())
-        m_pages.showPage(snapshot.workingPage, m_ctx.state.pageListEntries[snapshot.workingPage]);
-    else
+    if (snapshot.workingPage < 0 || snapshot.workingPage >= m_ctx.problem.pageCount()) {
         m_rows.showNoPage();
+        return;
+    }
+    m_pages.showPage(snapshot.workingPage, m_ctx.state.pageListEntries[snapshot.workingPage]);
+    m_rows.moveCursor(snapshot.cursor);
 }
 
 void Editor::undo()
@@ -197,6 +199,8 @@ void Editor::refreshDerivedState()
                            "パッケージを入れると使えます。");
     }
     s.entry(M::PrintPreview).checked = m_printing.printPreview();
+    s.entry(M::Undo).enabled = m_history.canUndo();
+    s.entry(M::Redo).enabled = m_history.canRedo();
     tick(s, {M::PrinterNormal, M::PrinterDirect},
          print.printerAsking() ? M::PrinterNormal : M::PrinterDirect);
     tick(s, {M::Limit10, M::Limit15, M::Limit17},
@@ -245,6 +249,12 @@ void Editor::run(Command command, Origin origin)
         break;
     case C::Save:
         m_files.saveCommand(origin);
+        break;
+    case C::Undo:
+        undo();
+        break;
+    case C::Redo:
+        redo();
         break;
     case C::PrintWriting:
         m_printing.printCommand(SheetKind::Writing, origin);
@@ -386,8 +396,9 @@ void Editor::run(Command command, Origin origin)
     case C::WebSite:
         emit userGuideRequested();
         break;
-    default:
-        break; // the windows and sheets of these commands come later
+    case C::SmallPrint: // an entry of ツール that does nothing when chosen
+    case C::Count:
+        break;
     }
 }
 

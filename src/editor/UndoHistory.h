@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Problem.h"
+#include "editor/CursorMoves.h"
 #include "editor/DeletedRowMemory.h"
 
 #include <QUndoStack>
@@ -10,12 +11,13 @@
 
 namespace kakitori {
 
-// What an undo step puts back: the problem's pages, the deleted-row memory, and the page the
-// teacher was working on (shown again, so she sees what came back).
+// What an undo step puts back: the problem's pages, the deleted-row memory, and the page and
+// cell the teacher was working on (shown again, so she sees what came back and goes on there).
 struct EditSnapshot {
     Problem problem;
     DeletedRowMemory memory;
     int workingPage = -1; // -1 while no page of the problem is shown
+    CellPosition cursor;
     int generation = 0;   // which problem: see UndoHistory::generation()
 
     bool sameProblem(const EditSnapshot& other) const;

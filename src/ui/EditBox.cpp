@@ -13,6 +13,23 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+bool EditBox::leftToWindow(const QKeyEvent& event) const
+{
+    return m_windowKeys.contains(QKeySequence(event.keyCombination()));
+}
+
+bool EditBox::event(QEvent* event)
+{
+    // A line edit claims its undo and redo keys before the window's shortcuts see them; left
+    // unclaimed, they go to the window.
+    if (event->type() == QEvent::ShortcutOverride &&
+        leftToWindow(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void EditBox::inputMethodEvent(QInputMethodEvent* event)
 {
     // An input method that commits its composition again when it is reset (mozc through ibus,
@@ -59,6 +76,12 @@ bool EditBox::eventFilter(QObject* watched, QEvent* event)
 
 void EditBox::keyPressEvent(QKeyEvent* event)
 {
+    // Such a key reaches the box only while the window's entry is disabled: with nothing to undo
+    // there, the box undoes nothing either.
+    if (leftToWindow(*event)) {
+        event->ignore();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -6,7 +6,7 @@
 #include "ui/KanjiPanelView.h"
 #include "ui/PageListView.h"
 #include "ui/Pictures.h"
-#include "ui/PrinterService.h"
+#include "ui/QtPrintService.h"
 #include "ui/RowGridView.h"
 #include "ui/ScreenGeometry.h"
 #include "ui/ToolWindows.h"
@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -30,21 +31,15 @@ namespace {
 
 constexpr double kToolbarHeight = 600;
 
-// Entries that form a choice and show a tick mark.
-constexpr MenuEntry kTickable[] = {
-    MenuEntry::GradeChartShow,  MenuEntry::GradeChartHide, MenuEntry::TwoSheetReading,
-    MenuEntry::AnswerKeys,      MenuEntry::PrintPreview,   MenuEntry::WritingFrameOn,
-    MenuEntry::WritingFrameOff, MenuEntry::TracingOff,     MenuEntry::TracingOn,
-    MenuEntry::SpacingNormal,   MenuEntry::SpacingNarrow,  MenuEntry::JoinFiles,
-    MenuEntry::EditFileText,    MenuEntry::FontPersistent, MenuEntry::FontTemporary,
-    MenuEntry::KeysHard,        MenuEntry::KeysSoft,       MenuEntry::KeysDownOnly,
-    MenuEntry::PrinterNormal,   MenuEntry::PrinterDirect,  MenuEntry::PassReading,
-    MenuEntry::NoPassReading,   MenuEntry::Limit15,        MenuEntry::Limit10,
-    MenuEntry::Limit17,         MenuEntry::SampleDisplay,  MenuEntry::StrokeOrder,
-    MenuEntry::TargetGradeNone, MenuEntry::TargetGrade1,   MenuEntry::TargetGrade2,
-    MenuEntry::TargetGrade3,    MenuEntry::TargetGrade4,   MenuEntry::TargetGrade5,
-    MenuEntry::TargetGrade6,    MenuEntry::CheckBeforePrint,
-};
+QList<QKeySequence> shortcutsOf(const MenuEntryInfo& info)
+{
+    QList<QKeySequence> keys;
+    for (const char* text : info.shortcuts)
+        if (text)
+            keys.append(
+                QKeySequence::fromString(QString::fromLatin1(text), QKeySequence::PortableText));
+    return keys;
+}
 
 } // namespace
 
@@ -57,7 +52,7 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
         dialogs = m_ownDialogs.get();
     }
     if (!printing) {
-        m_ownPrinting = std::make_unique<PrinterService>(this, *dialogs);
+        m_ownPrinting = std::make_unique<QtPrintService>(this, *dialogs);
         printing = m_ownPrinting.get();
     }
     m_dialogs = dialogs;
@@ -82,6 +77,8 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
     m_tutorial = new TutorialControls(*m_editor, m_canvas);
     m_deletedRows = new DeletedRowMemoryView(*m_editor, m_canvas);
     buildStatusBar();
+    m_editBox->leaveKeysToWindow(m_menuActions.at(MenuEntry::Undo)->shortcuts() +
+                                 m_menuActions.at(MenuEntry::Redo)->shortcuts());
 
     m_blink = new QTimer(this);
     m_blink->setInterval(500);
@@ -138,8 +135,11 @@ void MainWindow::buildMenus()
             action = menu->menuAction();
         } else {
             action = parentMenu->addAction(text);
-            action->setCheckable(std::find(std::begin(kTickable), std::end(kTickable),
-                                           info.entry) != std::end(kTickable));
+            action->setCheckable(info.checkable);
+            action->setShortcuts(shortcutsOf(info));
+            // The keys work wherever the focus is in this window, and only there: the tool
+            // windows keep their own.
+            action->setShortcutContext(Qt::WindowShortcut);
             const MenuEntry entry = info.entry;
             if (const auto command = commandOfMenuEntry(entry))
                 connect(action, &QAction::triggered, this,
@@ -147,10 +147,6 @@ void MainWindow::buildMenus()
         }
         m_menuActions[info.entry] = action;
     }
-    m_menuActions[MenuEntry::OpenFile]->setShortcut(QKeySequence::Open);
-    m_menuActions[MenuEntry::NewFile]->setShortcut(QKeySequence::New);
-    m_menuActions[MenuEntry::SaveFile]->setShortcut(QKeySequence::Save);
-    m_menuActions[MenuEntry::Exit]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void MainWindow::buildToolbar(QWidget* canvas)

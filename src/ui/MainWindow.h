@@ -26,7 +26,7 @@ class DeletedRowMemoryView;
 class EditBox;
 class KanjiPanelView;
 class PageListView;
-class PrinterService;
+class QtPrintService;
 class RowGridView;
 class ToolWindows;
 class TutorialControls;
@@ -67,7 +67,7 @@ private:
 
     std::unique_ptr<WidgetDialogs> m_ownDialogs;
     std::unique_ptr<Editor> m_editor;
-    std::unique_ptr<PrinterService> m_ownPrinting;
+    std::unique_ptr<QtPrintService> m_ownPrinting;
     QWidget* m_canvas = nullptr;
     QToolBar* m_toolbar = nullptr;
     std::map<Command, QAction*> m_toolActions;

@@ -8,7 +8,7 @@
 #include "ui/ScreenGeometry.h"
 #include "ui/TutorialControls.h"
 
-#include "EditorFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -36,17 +36,8 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
-class HelpWindowsTest : public testing::Test {
+class HelpWindowsTest : public MainWindowTest {
 protected:
-    HelpWindowsTest()
-        : window(EditorEnvironment{folder.path(QStringLiteral("FM3.ini")),
-                                   QDir(folder.path(QString()))},
-                 &dialogs)
-    {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
     // Runs the deletions a closed window asked for.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -83,10 +74,6 @@ protected:
         EXPECT_EQ(help.windowFlags() & Qt::WindowType_Mask, Qt::Tool) << "not in the task bar";
         EXPECT_EQ(help.size(), QSize(px(width), px(height)));
     }
-
-    TestFolder folder;
-    ScriptedDialogs dialogs;
-    MainWindow window;
 };
 
 } // namespace

@@ -6,47 +6,21 @@
 #include "ui/ScreenGeometry.h"
 #include "ui/WidgetDialogs.h"
 
-#include "EditorFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 
 using namespace kakitori;
-
-namespace {
-
-class MainWindowTest : public testing::Test {
-protected:
-    MainWindowTest()
-        : window(EditorEnvironment{folder.path(QStringLiteral("FM3.ini")),
-                                   QDir(folder.path(QString()))},
-                 &dialogs)
-    {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    void openSample()
-    {
-        ASSERT_TRUE(
-            window.editor().openFile(folder.copy(resourcePath(QStringLiteral("sample.mojx")))));
-        window.editor().choosePage(0);
-    }
-
-    CellLabel* cell(int row, RowField kind) { return window.grid().cellLabel(row, kind); }
-
-    TestFolder folder;
-    ScriptedDialogs dialogs;
-    MainWindow window;
-};
-
-} // namespace
 
 TEST_F(MainWindowTest, ToolbarFollowsTheCommandMap)
 {
@@ -74,16 +48,74 @@ TEST_F(MainWindowTest, ToolbarFollowsTheCommandMap)
 
 TEST_F(MainWindowTest, EveryEntryTheEditorTicksShowsItsTickMark)
 {
+    const auto expectTicksShown = [this] {
+        for (const MenuEntryInfo& info : menuEntries()) {
+            SCOPED_TRACE(QString::fromUtf16(info.text).toStdString());
+            const bool ticked = window.editor().state().entry(info.entry).checked;
+            EXPECT_EQ(window.menuAction(info.entry)->isChecked(), ticked);
+        }
+    };
     openSample();
     // A choice of each kind the menus hold, so entries of every menu are ticked somewhere.
     for (const auto command : {Command::TargetGrade3, Command::CheckBeforePrint,
                                Command::AnswerKeys, Command::KeysHard, Command::Limit17})
         window.editor().run(command, Origin::Menu);
+    expectTicksShown();
+    // The arrangement board ticks its Go while it is up.
+    window.editor().run(Command::ArrangeGo, Origin::Menu);
+    ASSERT_TRUE(window.editor().state().entry(MenuEntry::ArrangeGo).checked);
+    expectTicksShown();
+}
+
+TEST_F(MainWindowTest, EveryEntryTicksAndAnswersToKeysAsTheMenuTableSays)
+{
+    using Keys = QList<QKeySequence>;
+    const std::map<MenuEntry, Keys> keys = {
+        {MenuEntry::OpenFile, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {MenuEntry::NewFile, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {MenuEntry::SaveFile, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {MenuEntry::Exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {MenuEntry::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {MenuEntry::Redo,
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
+    };
     for (const MenuEntryInfo& info : menuEntries()) {
         SCOPED_TRACE(QString::fromUtf16(info.text).toStdString());
-        const bool ticked = window.editor().state().entry(info.entry).checked;
-        EXPECT_EQ(window.menuAction(info.entry)->isChecked(), ticked);
+        const QAction* action = window.menuAction(info.entry);
+        EXPECT_EQ(action->isCheckable(), info.checkable);
+        const auto listed = keys.find(info.entry);
+        EXPECT_EQ(action->shortcuts(), listed == keys.end() ? Keys{} : listed->second);
     }
+}
+
+TEST_F(MainWindowTest, NoTwoActionsOfTheWindowShareAKey)
+{
+    // Qt runs neither of two shortcuts with one key.
+    std::map<QKeySequence, QString> owners;
+    const auto own = [&](const QKeySequence& key, const QString& owner) {
+        const auto [at, added] = owners.emplace(key, owner);
+        EXPECT_TRUE(added) << key.toString().toStdString() << ": " << owner.toStdString() << " and "
+                           << at->second.toStdString();
+    };
+    for (const QAction* action : window.findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts())
+            own(key, action->text());
+    for (const QShortcut* shortcut : window.findChildren<QShortcut*>())
+        own(shortcut->key(), QString::fromLatin1(shortcut->parent()->metaObject()->className()));
+    EXPECT_TRUE(owners.contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+}
+
+TEST_F(MainWindowTest, UndoAndRedoCloseTheEditMenuAndHaveNoButtons)
+{
+    const QList<QAction*> entries = window.menuAction(MenuEntry::EditToolMenu)->menu()->actions();
+    ASSERT_GE(entries.size(), 2);
+    EXPECT_EQ(entries[entries.size() - 2], window.menuAction(MenuEntry::Undo));
+    EXPECT_EQ(entries.last(), window.menuAction(MenuEntry::Redo));
+    EXPECT_EQ(window.menuAction(MenuEntry::Undo)->text(), QStringLiteral("元に戻す"));
+    EXPECT_EQ(window.menuAction(MenuEntry::Redo)->text(), QStringLiteral("やり直し"));
+    for (const QAction* button : window.toolbar()->actions())
+        for (MenuEntry entry : {MenuEntry::Undo, MenuEntry::Redo})
+            EXPECT_NE(button->text(), window.menuAction(entry)->text());
 }
 
 TEST_F(MainWindowTest, ClickingACellShowsItsTextInTheEditBox)
@@ -125,6 +157,71 @@ TEST_F(MainWindowTest, TypingReLaysTheRowOutAndTheReadingComesFromTheInputMethod
     QTest::keyClick(window.editBox(), Qt::Key_Return);
     EXPECT_EQ(window.editor().state().cursor, (CellPosition{5, RowField::Middle}));
     EXPECT_TRUE(window.editBox()->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, UndoAndRedoKeysTypedInTheEditBoxRunTheWindowsEntries)
+{
+    openSample();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(cell(2, RowField::Lead), Qt::LeftButton);
+    ASSERT_TRUE(window.editBox()->hasFocus());
+    QTest::keyClicks(window.editBox(), QStringLiteral("xy"));
+    ASSERT_TRUE(window.editBox()->isUndoAvailable()) << "a line edit would undo this itself";
+
+    QSignalSpy undos(window.menuAction(MenuEntry::Undo), &QAction::triggered);
+    QSignalSpy redos(window.menuAction(MenuEntry::Redo), &QAction::triggered);
+    const struct {
+        QKeyCombination keys;
+        int undos, redos; // triggered so far
+    } presses[] = {
+        {Qt::CTRL | Qt::Key_Z, 1, 0},
+        {Qt::CTRL | Qt::Key_Y, 1, 1},
+        {Qt::CTRL | Qt::Key_Z, 2, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 2, 2},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(QKeySequence(press.keys).toString().toStdString());
+        QTest::keyClick(window.editBox(), press.keys.key(), press.keys.keyboardModifiers());
+        EXPECT_EQ(undos.size(), press.undos);
+        EXPECT_EQ(redos.size(), press.redos);
+    }
+
+    // With the entry disabled (nothing to undo), the box does not undo on its own either.
+    window.menuAction(MenuEntry::Undo)->setEnabled(false);
+    const QString text = window.editBox()->text();
+    QTest::keyClick(window.editBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.editBox()->text(), text);
+    EXPECT_EQ(undos.size(), 2);
+}
+
+TEST_F(MainWindowTest, CtrlZUndoesTheTypingOnScreenAndTheEntriesFollowTheHistory)
+{
+    openSample();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QAction* undo = window.menuAction(MenuEntry::Undo);
+    QAction* redo = window.menuAction(MenuEntry::Redo);
+    EXPECT_FALSE(undo->isEnabled()) << "nothing typed yet";
+    EXPECT_FALSE(redo->isEnabled());
+
+    const QString before = cell(2, RowField::Lead)->text();
+    QTest::mouseClick(cell(2, RowField::Lead), Qt::LeftButton);
+    QTest::keyClicks(window.editBox(), QStringLiteral("xy"));
+    const QString typed = cell(2, RowField::Lead)->text();
+    ASSERT_NE(typed, before);
+    EXPECT_TRUE(undo->isEnabled());
+
+    QTest::keyClick(window.editBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(cell(2, RowField::Lead)->text(), before) << "both keys at once";
+    EXPECT_EQ(window.editBox()->text(), before) << "the box mirrors the cell";
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_FALSE(window.editor().hasUnsavedChanges());
+
+    QTest::keyClick(window.editBox(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(cell(2, RowField::Lead)->text(), typed);
+    EXPECT_TRUE(window.editor().hasUnsavedChanges());
 }
 
 TEST_F(MainWindowTest, CloseBoxAsksWhileChangesAreUnsaved)

@@ -6,7 +6,7 @@
 #include "ui/MainWindow.h"
 #include "ui/RowGridView.h"
 
-#include "EditorFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -17,40 +17,20 @@ using namespace kakitori;
 
 namespace {
 
-class MemoryViewTest : public testing::Test {
+class MemoryViewTest : public MainWindowTest {
 protected:
     MemoryViewTest()
-        : window(
-              [this] {
-                  EditorEnvironment env{folder.path(QStringLiteral("FM3.ini")),
-                                        QDir(folder.path(QString()))};
-                  env.copyToClipboard = [this](const QString& text) { clipboard = text; };
-                  return env;
-              }(),
-              &dialogs)
     {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        EXPECT_TRUE(
-            window.editor().openFile(folder.copy(resourcePath(QStringLiteral("sample.mojx")))));
-        window.editor().choosePage(1); // ten filled rows
+        openSample(1); // ten filled rows
     }
 
-    QString text(int row, RowField kind) const
-    {
-        return window.grid().cellLabel(row, kind)->text();
-    }
+    QString text(int row, RowField kind) const { return cell(row, kind)->text(); }
     QListWidget* list() const { return window.deletedRows().list(); }
     void clickLine(int line)
     {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
                           list()->visualItemRect(list()->item(line)).center());
     }
-
-    TestFolder folder;
-    ScriptedDialogs dialogs;
-    QString clipboard;
-    MainWindow window;
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "ui/RowGridView.h"
 #include "ui/ScreenGeometry.h"
 
-#include "EditorFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -184,23 +184,17 @@ TEST_F(PourInWindowTest, TheDestinationColoursThePourButtonAndTheButtonsAskForTh
     EXPECT_EQ(model.destination(), PourDestination::FirstWords);
 }
 
-TEST(PourInThroughTheMainWindow, ButtonTwentySevenOpensTheWindowAndItsPourFillsTheGrid)
+class PourInThroughTheMainWindow : public MainWindowTest {};
+
+TEST_F(PourInThroughTheMainWindow, ButtonTwentySevenOpensTheWindowAndItsPourFillsTheGrid)
 {
-    TestFolder folder;
-    ScriptedDialogs dialogs;
-    MainWindow main(
-        EditorEnvironment{folder.path(QStringLiteral("FM3.ini")), QDir(folder.path(QString()))},
-        &dialogs);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    ASSERT_TRUE(main.editor().openFile(folder.copy(resourcePath(QStringLiteral("sample.mojx")))));
-    main.editor().choosePage(0);
-    main.toolAction(Command::KanjiPanel)->trigger();
-    main.toolAction(Command::PourIn)->trigger();
-    auto* pourIn = main.findChild<PourInWindow*>();
+    openSample();
+    window.toolAction(Command::KanjiPanel)->trigger();
+    window.toolAction(Command::PourIn)->trigger();
+    auto* pourIn = window.findChild<PourInWindow*>();
     ASSERT_NE(pourIn, nullptr);
     EXPECT_TRUE(pourIn->isVisible());
-    EXPECT_GE(pourIn->x(), main.frameGeometry().right()) << "beside the main window";
+    EXPECT_GE(pourIn->x(), window.frameGeometry().right()) << "beside the main window";
 
     auto* text = pourIn->findChild<QPlainTextEdit*>();
     text->clear();
@@ -209,17 +203,17 @@ TEST(PourInThroughTheMainWindow, ButtonTwentySevenOpensTheWindowAndItsPourFillsT
     QTest::mouseClick(button(*pourIn, QStringLiteral("流し込み")), Qt::LeftButton);
     EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("上書きしますか")})
         << "the sample's first words are overwritten";
-    EXPECT_EQ(main.grid().cellLabel(1, RowField::FirstWord)->text(),
+    EXPECT_EQ(window.grid().cellLabel(1, RowField::FirstWord)->text(),
               QStringLiteral("ありがとうございまし"));
-    EXPECT_EQ(main.grid().cellLabel(2, RowField::FirstWord)->text(), QStringLiteral("た。"));
-    EXPECT_TRUE(main.grid().cellLabel(3, RowField::FirstWord)->text().isEmpty());
+    EXPECT_EQ(window.grid().cellLabel(2, RowField::FirstWord)->text(), QStringLiteral("た。"));
+    EXPECT_TRUE(window.grid().cellLabel(3, RowField::FirstWord)->text().isEmpty());
 
     // Closed and opened again, the window shows the text left in it.
     pourIn->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(main.findChild<PourInWindow*>(), nullptr);
-    main.toolAction(Command::PourIn)->trigger();
-    pourIn = main.findChild<PourInWindow*>();
+    ASSERT_EQ(window.findChild<PourInWindow*>(), nullptr);
+    window.toolAction(Command::PourIn)->trigger();
+    pourIn = window.findChild<PourInWindow*>();
     ASSERT_NE(pourIn, nullptr);
     EXPECT_EQ(pourIn->findChild<QPlainTextEdit*>()->toPlainText(),
               QStringLiteral("ありがとうございました。"));

@@ -4,7 +4,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ScreenGeometry.h"
 
-#include "EditorFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QInputMethodEvent>
 #include <QTest>
@@ -23,23 +23,16 @@ static void PrintTo(const CellPosition& p, std::ostream* os)
 
 namespace {
 
-class RowGridViewTest : public testing::Test {
+class RowGridViewTest : public MainWindowTest {
 protected:
     RowGridViewTest()
-        : window(EditorEnvironment{folder.path(QStringLiteral("FM3.ini")),
-                                   QDir(folder.path(QString()))},
-                 &dialogs)
     {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         // Row 1: one-kanji words with nothing before, between or over them; row 2 is empty.
         const QString line = pageLine(QStringLiteral("一"), QStringLiteral("ＭＳ 明朝"),
                                       {{"", "星", "", "", "話", "", "す。"}});
         EXPECT_TRUE(window.editor().openFile(folder.write(QStringLiteral("a.mojx"), cp932(line))));
         window.editor().choosePage(0);
     }
-
-    CellLabel* cell(int row, RowField kind) { return window.grid().cellLabel(row, kind); }
 
     // A press and release where a teacher's mouse would be: the window finds the widget there.
     void clickAt(QPoint onCanvas)
@@ -50,10 +43,6 @@ protected:
     }
 
     CellPosition cursor() { return window.editor().state().cursor; }
-
-    TestFolder folder;
-    ScriptedDialogs dialogs;
-    MainWindow window;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
-// The printer service's preview: a batch of many pages shows its progress while the preview
+// QtPrintService's preview: a batch of many pages shows its progress while the preview
 // draws them, with a button that cancels the pages not yet drawn.
-#include "ui/PrinterService.h"
+#include "ui/QtPrintService.h"
 
 #include "EditorFixture.h"
 
@@ -12,11 +12,11 @@
 
 using namespace kakitori;
 
-TEST(PrinterService, ABatchPreviewShowsItsProgressAndCanBeCancelled)
+TEST(QtPrintService, ABatchPreviewShowsItsProgressAndCanBeCancelled)
 {
     QWidget window;
     ScriptedDialogs dialogs;
-    PrinterService printer(&window, dialogs);
+    QtPrintService printer(&window, dialogs);
     int drawn = 0;
     bool progressShown = false;
     PrintJob job;

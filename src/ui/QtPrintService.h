@@ -15,12 +15,13 @@ class QWidget;
 
 namespace kakitori {
 
-// The system's printer through CUPS, or a PDF file when "Print to file" is chosen in the dialog.
+// The editor's PrintService on Qt's printer and print dialogs: the system's printer through CUPS,
+// or a PDF file when "Print to file" is chosen in the dialog.
 // It keeps one print surface for the life of the program, so drawing state carries over between
 // documents, and says once per font which face stood in for a font this machine lacks.
-class PrinterService : public PrintService {
+class QtPrintService : public PrintService {
 public:
-    PrinterService(QWidget* parent, EditorDialogs& dialogs);
+    QtPrintService(QWidget* parent, EditorDialogs& dialogs);
 
     bool confirmPrint(const QString& pdfName) override;
     void choosePrinter() override;

@@ -1,4 +1,4 @@
-#include "ui/PrinterService.h"
+#include "ui/QtPrintService.h"
 
 #include "data/TextFile.h"
 
@@ -10,7 +10,7 @@
 
 namespace kakitori {
 
-PrinterService::PrinterService(QWidget* parent, EditorDialogs& dialogs)
+QtPrintService::QtPrintService(QWidget* parent, EditorDialogs& dialogs)
     : m_parent(parent), m_dialogs(dialogs), m_printer(QPrinter::HighResolution),
       m_target(m_printer), m_surface(m_target)
 {
@@ -20,7 +20,7 @@ PrinterService::PrinterService(QWidget* parent, EditorDialogs& dialogs)
     m_printer.setColorMode(QPrinter::Color);
 }
 
-bool PrinterService::runDialog()
+bool QtPrintService::runDialog()
 {
     QPrintDialog dialog(&m_printer, m_parent);
     dialog.setWindowTitle(QStringLiteral("印刷"));
@@ -30,7 +30,7 @@ bool PrinterService::runDialog()
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool PrinterService::confirmPrint(const QString& pdfName)
+bool QtPrintService::confirmPrint(const QString& pdfName)
 {
     // A PDF chosen in the dialog is offered under the job's own name, not the previous job's.
     if (m_printer.outputFormat() == QPrinter::PdfFormat)
@@ -39,12 +39,12 @@ bool PrinterService::confirmPrint(const QString& pdfName)
     return runDialog();
 }
 
-void PrinterService::choosePrinter()
+void QtPrintService::choosePrinter()
 {
     runDialog();
 }
 
-void PrinterService::print(const PrintJob& job)
+void QtPrintService::print(const PrintJob& job)
 {
     if (m_printer.outputFormat() == QPrinter::PdfFormat) {
         // A PDF is written whole or not at all, and a failure is told.
@@ -59,7 +59,7 @@ void PrinterService::print(const PrintJob& job)
 }
 
 // A batch shows its progress, with a button that cancels the pages not yet drawn.
-PrintJob PrinterService::withProgress(PrintJob job, std::unique_ptr<QProgressDialog>& dialog) const
+PrintJob QtPrintService::withProgress(PrintJob job, std::unique_ptr<QProgressDialog>& dialog) const
 {
     if (!job.batch)
         return job;
@@ -78,7 +78,7 @@ PrintJob PrinterService::withProgress(PrintJob job, std::unique_ptr<QProgressDia
     return job;
 }
 
-QString PrinterService::exportPdf(const PrintJob& job, const QString& path)
+QString QtPrintService::exportPdf(const PrintJob& job, const QString& path)
 {
     PdfTarget target;
     bool whole = true;
@@ -94,14 +94,14 @@ QString PrinterService::exportPdf(const PrintJob& job, const QString& path)
     return writeFileAtomically(path, target.bytes());
 }
 
-std::optional<QString> PrinterService::outputFile() const
+std::optional<QString> QtPrintService::outputFile() const
 {
     if (m_printer.outputFormat() == QPrinter::PdfFormat)
         return m_printer.outputFileName();
     return std::nullopt;
 }
 
-bool PrinterService::printFromPreview(const PrintJob& job)
+bool QtPrintService::printFromPreview(const PrintJob& job)
 {
     QPrintPreviewDialog dialog(&m_printer, m_parent);
     dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
@@ -119,7 +119,7 @@ bool PrinterService::printFromPreview(const PrintJob& job)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void PrinterService::tellStandIns(const QStringList& fonts)
+void QtPrintService::tellStandIns(const QStringList& fonts)
 {
     QStringList told;
     for (const QString& font : fonts)
