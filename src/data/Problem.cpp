@@ -24,11 +24,6 @@ Page Problem::page(int pageIndex) const
     return pageFromLine(line(pageIndex));
 }
 
-PageRecord Problem::record(int pageIndex) const
-{
-    return recordFromPage(page(pageIndex));
-}
-
 bool Problem::writeBack(int pageIndex, const Page& page)
 {
     if (pageIndex < 0 || pageIndex >= pageCount())

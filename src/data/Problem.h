@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/Page.h"
-#include "data/PageRecord.h"
 #include "data/TextFile.h"
 
 #include <QList>
@@ -26,7 +25,6 @@ public:
 
     const QString& line(int pageIndex) const { return m_lines[pageIndex].text; }
     Page page(int pageIndex) const;
-    PageRecord record(int pageIndex) const;
 
     // Stores the working page into the page's line. The font field is never written empty (the
     // stored page carries the font actually written). A page that reads as its line already does

@@ -1,5 +1,4 @@
 #include "data/PageLine.h"
-#include "data/PageRecord.h"
 #include "data/ProblemFile.h"
 
 #include "TestRows.h"
@@ -24,36 +23,19 @@ TEST(PageLine, SampleLineSplitsIntoItsRowsAndFont)
     EXPECT_EQ(joinPageLine(page), kSampleLine);
 }
 
-TEST(PageLine, FieldAndSlotMaps)
+TEST(PageLine, FieldMap)
 {
     struct Case {
         int row;
         RowField field;
         int lineField;
-        int recordSlot;
     } cases[] = {
-        {1, RowField::Lead, 2, 2},         {1, RowField::Middle, 5, 5},
-        {10, RowField::Lead, 38, 38},      {10, RowField::Middle, 41, 41},
-        {1, RowField::SecondWord, 43, 44}, {1, RowField::Tail, 45, 46},
-        {2, RowField::SecondWord, 46, 47}, {10, RowField::Tail, 72, 73},
+        {1, RowField::Lead, 2},        {1, RowField::Middle, 5},      {10, RowField::Lead, 38},
+        {10, RowField::Middle, 41},    {1, RowField::SecondWord, 43}, {1, RowField::Tail, 45},
+        {2, RowField::SecondWord, 46}, {10, RowField::Tail, 72},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(lineFieldIndex(c.row, c.field), c.lineField) << c.row << "/" << int(c.field);
-        EXPECT_EQ(recordSlotIndex(c.row, c.field), c.recordSlot) << c.row << "/" << int(c.field);
-    }
-}
-
-TEST(PageLine, RecordKeepsUnusedSlotsEmptyAndRoundTrips)
-{
-    const Page page = pageFromLine(kSampleLine);
-    const PageRecord record = recordFromPage(page);
-    EXPECT_EQ(record[0], QStringLiteral("サンプル"));
-    EXPECT_EQ(record[42], QStringLiteral("@ＤＦＧ教科書体W4"));
-    EXPECT_EQ(record[44], QStringLiteral("採用"));
-    EXPECT_EQ(record[46], QStringLiteral("いただき"));
-    for (int unused : {1, 43, 74})
-        EXPECT_TRUE(record[unused].isEmpty()) << unused;
-    EXPECT_EQ(pageFromRecord(record), page);
 }
 
 TEST(PageLine, EmptyPageIsHeadingFontAnd72Commas)

@@ -41,7 +41,6 @@ TEST(Problem, EditsOfEveryPageSurviveLaterWriteBacks)
 
     EXPECT_EQ(problem.page(0).rows[4][RowField::FirstWord], QStringLiteral("新"));
     EXPECT_EQ(problem.page(1).rows[0][RowField::Lead], QStringLiteral("二頁の文"));
-    EXPECT_EQ(problem.record(0)[recordSlotIndex(5, RowField::FirstWord)], QStringLiteral("新"));
     EXPECT_TRUE(problem.lines()[0].cp932Bytes.isEmpty()) << "an edited line is encoded anew";
     EXPECT_EQ(problem.lines()[2].cp932Bytes, QByteArray("old bytes"));
 }
