@@ -44,12 +44,4 @@ bool isFullWidth(const QString& character)
     return !character.isEmpty() && isFullWidth(char32_t(character.toUcs4().value(0)));
 }
 
-QString toFullWidth(QString text)
-{
-    for (QChar& c : text)
-        if (c >= u'0' && c <= u'9')
-            c = QChar(char16_t(c.unicode() - u'0' + u'０'));
-    return text;
-}
-
 } // namespace kakitori

@@ -15,7 +15,4 @@ bool isFullWidth(char32_t c);
 // The same for a character given as text (its first code point).
 bool isFullWidth(const QString& character);
 
-// The ASCII digits of text as full-width digits (１２), as the screens and sheets write numbers.
-QString toFullWidth(QString text);
-
 } // namespace kakitori

@@ -2,7 +2,7 @@
 // page.
 #include "editor/PageController.h"
 
-#include "data/Characters.h"
+#include "data/KanaText.h"
 #include "data/PageLine.h"
 #include "editor/FileController.h"
 #include "editor/HelpController.h"
@@ -74,8 +74,7 @@ void PageController::pageListEnter()
 
 void PageController::registerHeading()
 {
-    if (m_list.blankPending() && m_ctx.state.registrationVisible &&
-        m_ctx.state.registrationEnabled)
+    if (m_list.blankPending() && m_ctx.state.registrationVisible && m_ctx.state.registrationEnabled)
         registerPending(true);
 }
 

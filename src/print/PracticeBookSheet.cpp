@@ -2,6 +2,7 @@
 
 #include "data/Characters.h"
 #include "data/FontName.h"
+#include "data/KanaText.h"
 #include "print/SheetParts.h"
 
 #include <QPointF>
@@ -179,14 +180,6 @@ void printFittedAnswer(PrintSurface& s, const QString& text, QPointF start, QPoi
     printAnswer(s, text, start.x(), start.y(), along.x() * step, along.y() * step);
 }
 
-QString fullWidthDigits(int number)
-{
-    QString digits = QString::number(number);
-    for (QChar& c : digits)
-        c = QChar(c.unicode() - u'0' + u'０');
-    return digits;
-}
-
 void drawAnswers(PrintSurface& s, const TextPlaces& p, const PracticeBookAnswers& answers)
 {
     printFittedAnswer(s, answers.on, p.on + p.across, p.along, p.readingRoom);
@@ -194,7 +187,7 @@ void drawAnswers(PrintSurface& s, const TextPlaces& p, const PracticeBookAnswers
     printFittedAnswer(s, answers.radical, p.radical + p.across, p.along, p.radicalRoom);
     if (answers.strokes > 0) {
         // The count stands before the unit 画, in its line.
-        const QString count = fullWidthDigits(answers.strokes);
+        const QString count = toFullWidth(QString::number(answers.strokes));
         s.setFontSize(kLabelSize);
         const QPointF step = p.along * kLabelStep;
         const QPointF start = p.unit - step * characterCount(count);
