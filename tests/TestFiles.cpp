@@ -96,6 +96,14 @@ QByteArray cp932(const QString& text)
     return bytes;
 }
 
+QByteArray fileOf(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += cp932(line) + "\r\n";
+    return bytes;
+}
+
 QString resourcePath(const QString& name)
 {
     return QStringLiteral(KAKITORI_RESOURCES_DIR "/") + name;

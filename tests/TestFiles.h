@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <string>
@@ -46,5 +47,7 @@ private:
 
 // Text in code page 932, as the tool's files hold it.
 QByteArray cp932(const QString& text);
+// A file of lines in code page 932, each ended by CR LF.
+QByteArray fileOf(const QStringList& lines);
 
 QString resourcePath(const QString& name);

@@ -10,14 +10,6 @@ using namespace kakitori;
 
 namespace {
 
-QByteArray fileOf(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += cp932(line) + "\r\n";
-    return bytes;
-}
-
 class JoinCommandTest : public testing::Test {
 protected:
     JoinCommandTest()

@@ -18,14 +18,6 @@ QString fullLine(const QString& heading)
            QString(30, QLatin1Char(','));
 }
 
-QByteArray fileOf(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& l : lines)
-        bytes += cp932(l) + "\r\n";
-    return bytes;
-}
-
 } // namespace
 
 TEST(ProblemFile, ReadsTheBundledSample)

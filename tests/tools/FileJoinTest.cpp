@@ -13,15 +13,6 @@ namespace {
 using Result = FileJoinModel::Execution::Result;
 using Overwrite = FileJoinModel::Overwrite;
 
-// A problem file's content: the lines in code page 932, each ended by CR LF.
-QByteArray fileOf(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += cp932(line) + "\r\n";
-    return bytes;
-}
-
 QStringList numberedLines(int count, const QString& heading)
 {
     QStringList lines;

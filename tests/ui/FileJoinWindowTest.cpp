@@ -21,14 +21,6 @@ using namespace kakitori;
 
 namespace {
 
-QByteArray fileOf(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += cp932(line) + "\r\n";
-    return bytes;
-}
-
 QStringList entries(const QListWidget* list)
 {
     QStringList texts;
