@@ -22,22 +22,16 @@ constexpr double kReadingSize = 10; // five kana fill a cell's width or height
 constexpr double kReadingEm = kReadingSize * 20;
 constexpr double kReadingMargin = 50; // kept clear at the strip's two ends together
 
+// The name box of the worksheets, with the table's title where their heading goes, drawn
+// twice over as the table's lines are.
 void drawVerticalTable(PrintSurface& s)
 {
+    drawVerticalHeader(s, kTitle, QString());
     const double w = s.scaleWidth();
-    s.line(200, 200, w - 850, 200, kBlack);
-    s.line(w - 850, 200, w - 850, 1200, kBlack);
-    s.line(w - 850, 1200, 200, 1200, kBlack);
-    s.line(200, 1200, 200, 200, kBlack);
     s.line(200, 220, w - 850, 220, kBlack);
     s.line(w - 830, 200, w - 830, 1200, kBlack);
     s.line(w - 850, 1220, 200, 1220, kBlack);
     s.line(220, 1200, 220, 200, kBlack);
-
-    s.setFontSize(20);
-    printAt(s, 5130, 300, QStringLiteral("名"));
-    printAt(s, 5630, 300, QStringLiteral("前"));
-    printCharacters(s, kTitle, 230, 230, 500, 0);
 
     const double right = 200 + kUnit * 10, bottom = 1400 + kRowPitch * 10; // 10780, 16212
     for (double d : {0.0, kDouble}) {
@@ -136,11 +130,7 @@ void drawListTable(PrintSurface& s, const QString& font, const QList<ListTableEn
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             s.newPage();
-        s.setFontSize(20);
-        s.setFontName(font);
-        s.setPaperSize(kPaperA4);
-        s.setOrientation(vertical ? kPortrait : kLandscape);
-        s.setDrawStyle(0);
+        setUpWorksheet(s, 20, font, vertical ? kPortrait : kLandscape);
         if (vertical)
             drawVerticalTable(s);
         else

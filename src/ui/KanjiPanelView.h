@@ -33,7 +33,6 @@ public:
     CellLabel* cell(int n) const { return m_cells[n]; }
     QPushButton* gradeButton(int grade) const { return m_grades[grade - 1]; }
     QPushButton* halfSwitch() const { return m_half; }
-    QLineEdit* searchBox() const { return m_search; }
     QPlainTextEdit* board() const { return m_board; }
 
 private:
