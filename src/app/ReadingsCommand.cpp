@@ -84,7 +84,7 @@ int readingsCommand(const QStringList& args, QTextStream& out, QTextStream& err,
         Page page = problem.page(index);
         bool filled = false;
         for (const ProposedReading& p : proposeMissingReadings(page, source)) {
-            Row& row = page.rows[p.at.row - 1];
+            Row& row = page.row(p.at.row);
             out << index << '\t' << p.at.row << '\t' << rowFieldName(p.at.word) << '\t'
                 << row[p.at.word] << '\t' << p.reading << '\n';
             if (!p.reading.isEmpty()) {

@@ -50,7 +50,7 @@ QString mergePageIntoLine(const QString& line, const Page& page)
     fields[kFontField] = storableCell(page.font);
     for (int row = 1; row <= kRowsPerPage; ++row)
         for (RowField f : kFillOrder)
-            fields[lineFieldIndex(row, f)] = storableCell(page.rows[row - 1][f]);
+            fields[lineFieldIndex(row, f)] = storableCell(page.row(row)[f]);
     return fields.join(QLatin1Char(','));
 }
 
@@ -66,7 +66,7 @@ LineFill fillPageFromLine(Page& page, const QString& line)
                 fill.complete = false;
                 break;
             }
-            page.rows[row - 1][f] = fields[index];
+            page.row(row)[f] = fields[index];
         }
         if (!fill.complete)
             break;

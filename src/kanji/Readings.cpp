@@ -31,7 +31,7 @@ QList<MissingReading> missingReadings(const Page& page)
 {
     QList<MissingReading> missing;
     for (int row = 1; row <= kRowsPerPage; ++row) {
-        const Row& r = page.rows[row - 1];
+        const Row& r = page.row(row);
         for (RowField word : {RowField::FirstWord, RowField::SecondWord}) {
             if (wantsReading(r[word]) && r[readingFieldOf(word)].isEmpty())
                 missing.append({row, word});
@@ -44,7 +44,7 @@ QList<ProposedReading> proposeMissingReadings(const Page& page, const ReadingSou
 {
     QList<ProposedReading> proposals;
     for (const MissingReading& at : missingReadings(page))
-        proposals.append({at, proposedReading(page.rows[at.row - 1], at.word, source)});
+        proposals.append({at, proposedReading(page.row(at.row), at.word, source)});
     return proposals;
 }
 

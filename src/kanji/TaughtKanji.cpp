@@ -35,7 +35,7 @@ QList<UntaughtKanji> untaughtKanji(const Page& page, int pupilsGrade, const Taug
 {
     QList<UntaughtKanji> found;
     for (int row = 1; row <= kRowsPerPage; ++row) {
-        const Row& r = page.rows[row - 1];
+        const Row& r = page.row(row);
         for (RowField field : kSentenceFields) {
             const QString& text = r[field];
             const bool isWord = field == RowField::FirstWord || field == RowField::SecondWord;

@@ -149,8 +149,8 @@ void drawReadingHorizontal(PrintSurface& s, const SheetInput& input)
         const int row = kRowsPerPage - k;
         const double next =
             k + 1 < kRowsPerPage ? 1000 + kRowPitch * (k + 1) : s.scaleWidth() - 1300;
-        printRow(s, input, circledNumber(row), input.page.rows[row - 1], 1000 + kRowPitch * k, 600,
-                 0, readingPitch(input.options), next);
+        printRow(s, input, circledNumber(row), input.page.row(row), 1000 + kRowPitch * k, 600, 0,
+                 readingPitch(input.options), next);
     }
 }
 

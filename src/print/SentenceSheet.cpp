@@ -45,7 +45,7 @@ void drawSentenceHorizontal(PrintSurface& s, const SheetInput& input)
     const double band = (s.scaleWidth() - 1300) / 10; // the ruled body's bands, from the left
     for (int k = 0; k < kRowsPerPage; ++k) {
         const int row = kRowsPerPage - k;
-        const Row& cells = input.page.rows[row - 1];
+        const Row& cells = input.page.row(row);
         double x =
             cells[RowField::FirstWord].isEmpty() ? 500 + 1058 * 1.5 * k : 800 + 1058 * 1.45 * k;
         // The formulas step a little wider than the bands: a label that would reach the band's

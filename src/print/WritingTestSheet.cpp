@@ -131,8 +131,8 @@ void drawWritingTestHorizontal(PrintSurface& s, const SheetInput& input)
     s.setFontSize(20);
     for (int k = 0; k < kRowsPerPage; ++k) {
         const int row = kRowsPerPage - k;
-        printCharacters(s, writingTestRowLine(row, input.page.rows[row - 1]), 600 + 1500.0 * k, 300,
-                        0, 550);
+        printCharacters(s, writingTestRowLine(row, input.page.row(row)), 600 + 1500.0 * k, 300, 0,
+                        550);
     }
 
     // Where each row's first and second frame begin down the column.
@@ -146,7 +146,7 @@ void drawWritingTestHorizontal(PrintSurface& s, const SheetInput& input)
     QList<WordFrame> frames;
     for (int k = 0; k < kRowsPerPage; ++k) {
         const int row = kRowsPerPage - k;
-        const Row& cells = input.page.rows[row - 1];
+        const Row& cells = input.page.row(row);
         const RowCounts n = countsOf(cells);
         const double left = 300 + 1500.0 * k, right = 1400 + 1500.0 * k;
         const double top = firstTop(n);
@@ -163,7 +163,7 @@ void drawWritingTestHorizontal(PrintSurface& s, const SheetInput& input)
 
     for (int k = 0; k < kRowsPerPage; ++k) {
         const int row = kRowsPerPage - k;
-        const Row& cells = input.page.rows[row - 1];
+        const Row& cells = input.page.row(row);
         const RowCounts n = countsOf(cells);
         const double x = 1400 + 1500.0 * k;
         // Beside its frame, from the frame's top along its length, and clear of the next

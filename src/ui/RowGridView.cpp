@@ -128,7 +128,7 @@ void RowGridView::hideAll()
 void RowGridView::sync(const EditorState& state)
 {
     for (int row = 1; row <= kRowsPerPage; ++row) {
-        const GridRowState& r = state.rows[row - 1];
+        const GridRowState& r = state.row(row);
         RowWidgets& w = m_rows[row - 1];
         w.fiveCellSwitch->setGeometry(pxRect(r.geometry.fiveCellSwitch));
         w.fiveCellSwitch->show();
@@ -147,10 +147,9 @@ void RowGridView::sync(const EditorState& state)
             for (const UntaughtKanji& k : state.untaughtInGrid)
                 if (k.row == row && k.field == kind)
                     marks.append(&k);
-            const bool proposed =
-                (kind == RowField::FirstReading && r.proposedReading[0]) ||
-                (kind == RowField::SecondReading && r.proposedReading[1]);
-            const auto [text, tip] = shownText(state.cells.rows[row - 1][kind], marks, proposed);
+            const bool proposed = (kind == RowField::FirstReading && r.proposedReading[0]) ||
+                                  (kind == RowField::SecondReading && r.proposedReading[1]);
+            const auto [text, tip] = shownText(state.cells.row(row)[kind], marks, proposed);
             cell->setTextFormat(tip.isEmpty() ? Qt::PlainText : Qt::RichText);
             cell->setText(text);
             cell->setToolTip(tip);

@@ -56,7 +56,7 @@ protected:
     const kakitori::EditorState& state() const { return editor.state(); }
     const QString& cell(int row, kakitori::RowField kind) const
     {
-        return state().cells.rows[row - 1][kind];
+        return state().cells.row(row)[kind];
     }
 
     TestFolder folder;

@@ -34,10 +34,7 @@ protected:
         ASSERT_FALSE(editor.hasUnsavedChanges());
     }
 
-    const Row& pageRow(int page, int row) const
-    {
-        return editor.problem().page(page).rows[row - 1];
-    }
+    const Row& pageRow(int page, int row) const { return editor.problem().page(page).row(row); }
 };
 
 } // namespace

@@ -115,7 +115,7 @@ TEST_F(EditorPourInTest, ARowThatTakesPouredTextHoldsItAloneWithoutTheOldSentenc
     dialogs.answers = {true};
     editor.eraseBody();
     for (int row = 1; row <= kRowsPerPage; ++row)
-        EXPECT_TRUE(editor.problem().page(0).rows[row - 1].isEmpty()) << row;
+        EXPECT_TRUE(editor.problem().page(0).row(row).isEmpty()) << row;
 }
 
 TEST_F(EditorPourInTest, OverwritingAsksFirstAndNoChangesNothing)

@@ -26,7 +26,7 @@ protected:
 
     bool proposed(int row, RowField reading) const
     {
-        return state().rows[row - 1].proposedReading[reading == RowField::SecondReading];
+        return state().row(row).proposedReading[reading == RowField::SecondReading];
     }
 
     QStringList notices;

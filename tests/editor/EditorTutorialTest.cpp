@@ -223,10 +223,10 @@ TEST_F(EditorTutorialTest, TheSampleFillsTheGridAndASaveWhileTickedWritesTheSamp
         SCOPED_TRACE(r.row);
         for (int f = 0; f < kRowFieldCount; ++f)
             EXPECT_EQ(cell(r.row, static_cast<RowField>(f)), QString::fromUtf16(r.cells[f]));
-        EXPECT_EQ(state().rows[r.row - 1].switchOn, r.switchOn);
+        EXPECT_EQ(state().row(r.row).switchOn, r.switchOn);
     }
     for (int row = 1; row <= kRowsPerPage; ++row)
-        EXPECT_EQ(state().rows[row - 1].rowNumber, QStringLiteral(" %1").arg(row));
+        EXPECT_EQ(state().row(row).rowNumber, QStringLiteral(" %1").arg(row));
     EXPECT_EQ(state().editBoxText, cell(state().cursor.row, state().cursor.kind))
         << "the edit box shows the cell under the cursor";
 

@@ -68,7 +68,7 @@ TEST_F(EditorTest, EachPageShowsItsOwnFiveCellSwitches)
     ASSERT_TRUE(state().rows[0].switchOn && state().rows[1].switchOn);
     editor.choosePage(1);
     for (int row = 1; row <= kRowsPerPage; ++row)
-        EXPECT_FALSE(state().rows[row - 1].switchOn) << row;
+        EXPECT_FALSE(state().row(row).switchOn) << row;
     EXPECT_EQ(state().cursor, (CellPosition{1, RowField::Lead}))
         << "the cursor leaves the second part this page hides";
 
@@ -76,7 +76,7 @@ TEST_F(EditorTest, EachPageShowsItsOwnFiveCellSwitches)
     openLines({pageLine(QStringLiteral("別"), QString(), {{"", "空", "そら"}})},
               QStringLiteral("b.mojx"));
     for (int row = 1; row <= kRowsPerPage; ++row)
-        EXPECT_FALSE(state().rows[row - 1].switchOn) << "after another file is opened: " << row;
+        EXPECT_FALSE(state().row(row).switchOn) << "after another file is opened: " << row;
 }
 
 TEST_F(EditorTest, EveryRowIsMarkedByTheLimitInForceWhateverTheCursorDoes)
@@ -86,7 +86,7 @@ TEST_F(EditorTest, EveryRowIsMarkedByTheLimitInForceWhateverTheCursorDoes)
                         {{"あいうえおかきくけこさ"}, {"あいうえおかきくけこさしす"}})});
     editor.choosePage(0);
     const auto red = [this](int row) {
-        return state().rows[row - 1].background[0] == colours::kOverLimit;
+        return state().row(row).background[0] == colours::kOverLimit;
     };
     EXPECT_FALSE(red(1) || red(2));
     editor.run(Command::Limit10, Origin::Menu);

@@ -18,7 +18,7 @@ SheetInput sample(bool vertical)
     in.page.heading = QStringLiteral("見出");
     in.font = vertical ? QStringLiteral("@ＭＳ 明朝") : QStringLiteral("ＭＳ 明朝");
     for (int r = 1; r <= kRowsPerPage; ++r) {
-        Row& row = in.page.rows[r - 1];
+        Row& row = in.page.row(r);
         row[RowField::Lead] = QStringLiteral("あ");
         if (r != 3 && r != 7) {
             row[RowField::FirstWord] = QString(r, QChar(u'字'));

@@ -72,7 +72,7 @@ TEST_F(RowGridViewTest, AnEmptyCellBetweenWordsTakesClicksOneCharacterWide)
 TEST_F(RowGridViewTest, TheCentreOfEveryShownCellsTargetSelectsIt)
 {
     for (int row : {1, 2}) {
-        const GridRowState& r = window.editor().state().rows[row - 1];
+        const GridRowState& r = window.editor().state().row(row);
         for (int f = 0; f < kRowFieldCount; ++f) {
             const RowField kind = RowField(f);
             if (!cell(row, kind)->isVisible())
