@@ -19,6 +19,15 @@ struct Counter {
 // The counters of school sentences, longest first where one begins another.
 constexpr std::array kCounters = {
     Counter{u"丁目", u"ちょうめ", u"ちょうめ", u"ちょうめ", u"一八十"},
+    Counter{u"週間", u"しゅうかん", u"しゅうかん", u"しゅうかん", u"一八十"},
+    Counter{u"時間", u"じかん", u"じかん", u"じかん", u""},
+    Counter{u"か月", u"かげつ", u"かげつ", u"かげつ", u"一六八十百"},
+    Counter{u"ヶ月", u"かげつ", u"かげつ", u"かげつ", u"一六八十百"},
+    Counter{u"カ月", u"かげつ", u"かげつ", u"かげつ", u"一六八十百"},
+    Counter{u"週", u"しゅう", u"しゅう", u"しゅう", u"一八十"},
+    Counter{u"着", u"ちゃく", u"ちゃく", u"ちゃく", u"一八十"},
+    Counter{u"歩", u"ほ", u"ぽ", u"ぽ", u"一六八十百"},
+    Counter{u"晩", u"ばん", u"ばん", u"ばん", u""},
     Counter{u"本", u"ほん", u"ぽん", u"ぼん", u"一六八十百"},
     Counter{u"匹", u"ひき", u"ぴき", u"びき", u"一六八十百"},
     Counter{u"杯", u"はい", u"ぱい", u"ばい", u"一六八十百"},
@@ -53,7 +62,7 @@ const QStringList kDigitReadings = {
 
 // A number of kanji digits below 10000 (二十三, 三百, 千五) as read aloud; empty when the text is
 // no such number.
-QString numberReading(const QString& number)
+QString belowTenThousand(const QString& number)
 {
     if (number == QStringLiteral("何"))
         return QStringLiteral("なん");
@@ -98,6 +107,20 @@ QString numberReading(const QString& number)
     return i == number.size() ? reading : QString();
 }
 
+// A number of kanji digits below a hundred million (三万五千, 八千) as read aloud; empty when the
+// text is no such number. 万 changes no sound: 三万 is さんまん.
+QString numberReading(const QString& number)
+{
+    const qsizetype man = number.indexOf(u'万');
+    if (man < 0)
+        return belowTenThousand(number);
+    const QString high = belowTenThousand(number.left(man));
+    const QString low = number.mid(man + 1);
+    if (high.isEmpty() || (!low.isEmpty() && belowTenThousand(low).isEmpty()))
+        return {};
+    return high + QStringLiteral("まん") + belowTenThousand(low);
+}
+
 // いち → いっ and the like: a number before a counter that doubles its first consonant.
 QString geminated(const QString& reading)
 {
@@ -126,6 +149,10 @@ std::optional<QString> specialReading(const QString& number, const Counter& c,
     if (counter == QStringLiteral("人") &&
         (number == QStringLiteral("一") || number == QStringLiteral("二")))
         return number == QStringLiteral("一") ? QStringLiteral("ひとり") : QStringLiteral("ふたり");
+    if (counter == QStringLiteral("晩") &&
+        (number == QStringLiteral("一") || number == QStringLiteral("二")))
+        return number == QStringLiteral("一") ? QStringLiteral("ひとばん")
+                                              : QStringLiteral("ふたばん");
     if (counter == QStringLiteral("日")) {
         if (number == QStringLiteral("二十"))
             return QStringLiteral("はつか");
@@ -140,10 +167,12 @@ std::optional<QString> specialReading(const QString& number, const Counter& c,
         return std::nullopt;
     }
     static const QStringList shortFour = {QStringLiteral("人"), QStringLiteral("時"),
-                                          QStringLiteral("年"), QStringLiteral("円")};
+                                          QStringLiteral("時間"), QStringLiteral("年"),
+                                          QStringLiteral("円")};
     if (number.endsWith(u'四') && shortFour.contains(counter))
         return lead + u'よ' + unit;
-    if (counter == QStringLiteral("時") || counter == QStringLiteral("月")) {
+    if (counter == QStringLiteral("時") || counter == QStringLiteral("時間") ||
+        counter == QStringLiteral("月")) {
         if (number == QStringLiteral("四") && counter == QStringLiteral("月"))
             return QStringLiteral("しがつ");
         if (number.endsWith(u'七'))
@@ -154,7 +183,46 @@ std::optional<QString> specialReading(const QString& number, const Counter& c,
     return std::nullopt;
 }
 
+// Counters written in kana after a number in kanji (一ぴき, 六こ, 八さつ) and the digits they
+// double; a counter beginning with ぱ, ぴ, ぷ, ぺ or ぽ doubles every digit that can double.
+struct KanaCounter {
+    const char16_t* kana;
+    const char16_t* geminatingDigits;
+};
+constexpr std::array kKanaCounters = {
+    KanaCounter{u"かげつ", u"一六八十百"}, KanaCounter{u"かい", u"一六八十百"},
+    KanaCounter{u"けん", u"一六八十百"},   KanaCounter{u"こ", u"一六八十百"},
+    KanaCounter{u"さつ", u"一八十"},       KanaCounter{u"さい", u"一八十"},
+    KanaCounter{u"そく", u"一八十"},       KanaCounter{u"ちょう", u"一八十"},
+    KanaCounter{u"てん", u"一六八十百"},   KanaCounter{u"とう", u"一八十"},
+};
+
+bool doublesBefore(const QString& after, QChar last)
+{
+    if (after.isEmpty())
+        return false;
+    if (QStringLiteral("ぱぴぷぺぽ").contains(after[0]))
+        return QStringLiteral("一六八十百").contains(last);
+    for (const KanaCounter& k : kKanaCounters)
+        if (after.startsWith(QString::fromUtf16(k.kana)))
+            return QString::fromUtf16(k.geminatingDigits).contains(last);
+    return false;
+}
+
 } // namespace
+
+std::optional<QString> plainNumberReading(const QString& word, const QString& after)
+{
+    const QString reading = numberReading(word);
+    if (reading.isEmpty() || word == QStringLiteral("何"))
+        return std::nullopt;
+    // Counting things with つ takes the native numbers (一つ ひとつ … 九つ ここのつ).
+    static const std::array<const char16_t*, 9> kNative = {
+        u"ひと", u"ふた", u"みっ", u"よっ", u"いつ", u"むっ", u"なな", u"やっ", u"ここの"};
+    if (after.startsWith(u'つ') && word.size() == 1 && kDigits.contains(word[0]))
+        return QString::fromUtf16(kNative[kDigits.indexOf(word[0])]);
+    return doublesBefore(after, word.back()) ? geminated(reading) : reading;
+}
 
 std::optional<QString> counterReading(const QString& word, const QString& before)
 {

@@ -2,8 +2,11 @@
 
 #include "data/KanaText.h"
 #include "kanji/CounterReadings.h"
+#include "kanji/WholeWordReadings.h"
 
 #include <QStringList>
+
+#include <optional>
 
 #include <mecab.h>
 
@@ -27,6 +30,22 @@ QString readingField(const char* feature)
 bool isHiraganaOrKatakana(const QString& text)
 {
     return text.isEmpty() || isKanaText(text);
+}
+
+// Nouns before which 中 means "all through" and is read じゅう (一日中, 世界中, 学校中): common and
+// place nouns, counters of time, and the spans 今日 and 今年. Activities (授業中) and parts of
+// a day or week (午前中, 今週中) keep ちゅう.
+bool takesJuu(const QString& surface, const QString& feature)
+{
+    static const QStringList kTimeCounters = {
+        QStringLiteral("日"),   QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("週"),
+        QStringLiteral("週間"), QStringLiteral("晩"), QStringLiteral("夜"), QStringLiteral("時間")};
+    static const QStringList kSpans = {QStringLiteral("今日"), QStringLiteral("今年"),
+                                       QStringLiteral("一日"), QStringLiteral("一年")};
+    if (feature.startsWith(QStringLiteral("名詞,接尾,助数詞")))
+        return kTimeCounters.contains(surface);
+    return feature.startsWith(QStringLiteral("名詞,一般")) ||
+           feature.startsWith(QStringLiteral("名詞,固有名詞,地域")) || kSpans.contains(surface);
 }
 
 } // namespace
@@ -65,8 +84,15 @@ QString MecabReadings::readingOf(const QString& sentence, qsizetype start, qsize
 {
     if (!m_tagger->mecab || length <= 0 || start < 0 || start + length > sentence.size())
         return {};
-    if (const auto counted = counterReading(sentence.mid(start, length), sentence.left(start)))
+    const QString word = sentence.mid(start, length);
+    if (const auto counted = counterReading(word, sentence.left(start)))
         return *counted;
+    if (const auto number = plainNumberReading(word, sentence.mid(start + length)))
+        return *number;
+    if (const auto whole = wholeWordReading(schoolWholeWords(), sentence, start, length))
+        return *whole;
+    if (length > 1 && word.endsWith(u'中') && juuAfter(sentence, start + length - 1))
+        return readingOf(sentence, start, length - 1) + QStringLiteral("じゅう");
     const QByteArray text = sentence.toUtf8();
     const qsizetype begin = sentence.left(start).toUtf8().size();
     const qsizetype end = begin + sentence.mid(start, length).toUtf8().size();
@@ -74,6 +100,39 @@ QString MecabReadings::readingOf(const QString& sentence, qsizetype start, qsize
     if (reading.isEmpty()) // the word is part of a longer one: read it alone
         reading = readingInSpan(text.mid(begin, end - begin), 0, end - begin);
     return reading;
+}
+
+// Whether the 中 at sentence[at] is a word of its own read じゅう: the analyser reads it as a
+// suffix (or takes it for China after a country) behind a noun that takes じゅう. The word ends
+// with 中, so where the analyser joins it to the text behind (中本), the text is read again
+// without that text.
+bool MecabReadings::juuAfter(const QString& sentence, qsizetype at) const
+{
+    const qsizetype begin = sentence.left(at).toUtf8().size();
+    const auto juuIn = [&](const QByteArray& text) -> std::optional<bool> {
+        const QMutexLocker lock(&m_mutex);
+        QString previousSurface, previousFeature;
+        for (const mecab_node_t* node = mecab_sparse_tonode2(m_tagger->mecab, text.constData(),
+                                                             static_cast<size_t>(text.size()));
+             node; node = node->next) {
+            if (node->stat != MECAB_NOR_NODE && node->stat != MECAB_UNK_NODE)
+                continue;
+            const qsizetype nodeBegin = node->surface - text.constData();
+            if (nodeBegin == begin) {
+                if (node->length != 3)
+                    return std::nullopt; // 中 is joined to what follows it
+                return !previousFeature.isEmpty() && takesJuu(previousSurface, previousFeature);
+            }
+            if (nodeBegin > begin)
+                return false;
+            previousSurface = QString::fromUtf8(node->surface, node->length);
+            previousFeature = QString::fromUtf8(node->feature);
+        }
+        return false;
+    };
+    if (const std::optional<bool> inSentence = juuIn(sentence.toUtf8()))
+        return *inSentence;
+    return juuIn(sentence.left(at + 1).toUtf8()).value_or(false);
 }
 
 // The reading of the bytes begin … end of text: the readings of the words that lie in the span,
@@ -107,7 +166,8 @@ QString MecabReadings::readingInSpan(const QByteArray& text, qsizetype begin, qs
             !nodeReading.startsWith(before) || !nodeReading.endsWith(after) ||
             nodeReading.size() <= before.size() + after.size())
             return {}; // the span cuts through a kanji compound
-        reading += nodeReading.mid(before.size(), nodeReading.size() - before.size() - after.size());
+        reading +=
+            nodeReading.mid(before.size(), nodeReading.size() - before.size() - after.size());
     }
     return reading;
 }

@@ -25,6 +25,7 @@ public:
 
 private:
     QString readingInSpan(const QByteArray& text, qsizetype begin, qsizetype end) const;
+    bool juuAfter(const QString& sentence, qsizetype at) const;
 
     struct Tagger;
     std::unique_ptr<Tagger> m_tagger;
