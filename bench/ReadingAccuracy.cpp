@@ -1,7 +1,8 @@
-// How often a proposed reading is the school reading: the words of a list (grade, lead, word,
-// tail, reading; TAB-separated) and the readings of a problem file's words, each read in its
-// sentence as the editor reads it. Prints the figure and every miss.
-//   kakitori_reading_accuracy [WORDS.tsv] [PROBLEM.mojx]
+// How often a proposed reading is the school reading: the words of lists (grade, lead, word,
+// tail, reading; TAB-separated) and the readings of problem files' words, each read in its
+// sentence as the editor reads it. Prints the figure and every miss of each file. Without
+// arguments: the two lists of tests/data and the sample.
+//   kakitori_reading_accuracy [WORDS.tsv | PROBLEM.mojx] …
 #include "data/Problem.h"
 #include "data/ProblemFile.h"
 #include "kanji/MecabReadings.h"
@@ -27,9 +28,10 @@ struct Tally {
             ++right;
         else
             misses.append(QStringLiteral("%1 (%2): %3, expected %4")
-                              .arg(row[word], row[RowField::Lead] + row[RowField::FirstWord] +
-                                                  row[RowField::Middle] + row[RowField::SecondWord] +
-                                                  row[RowField::Tail],
+                              .arg(row[word],
+                                   row[RowField::Lead] + row[RowField::FirstWord] +
+                                       row[RowField::Middle] + row[RowField::SecondWord] +
+                                       row[RowField::Tail],
                                    proposed.isEmpty() ? QStringLiteral("-") : proposed, expected));
     }
 
@@ -42,27 +44,14 @@ struct Tally {
     }
 };
 
-} // namespace
-
-int main(int argc, char** argv)
+bool measureList(const QString& path, const ReadingSource& source, QTextStream& out)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    const QString words = args.value(0, QStringLiteral(KAKITORI_SOURCE_DIR "/tests/data/school_readings.tsv"));
-    const QString sample = args.value(1, QStringLiteral(KAKITORI_SOURCE_DIR "/resources/sample.mojx"));
-    QTextStream out(stdout);
-    const MecabReadings& mecab = MecabReadings::shared();
-    if (!mecab.unavailableReason().isEmpty()) {
-        out << mecab.unavailableReason() << '\n';
-        return 1;
-    }
-
-    Tally list;
-    QFile file(words);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        out << "cannot read " << words << '\n';
-        return 1;
+        out << "cannot read " << path << '\n';
+        return false;
     }
+    Tally list;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
         const QStringList f = line.split(u'\t');
         if (line.startsWith(u'#') || f.size() != 5)
@@ -71,18 +60,50 @@ int main(int argc, char** argv)
         row[RowField::Lead] = f[1];
         row[RowField::FirstWord] = f[2];
         row[RowField::Tail] = f[3];
-        list.add(row, RowField::FirstWord, f[4], mecab);
+        list.add(row, RowField::FirstWord, f[4], source);
     }
-    list.report(out, words);
+    list.report(out, path);
+    return true;
+}
 
+bool measureProblem(const QString& path, const ReadingSource& source, QTextStream& out)
+{
+    const ProblemRead read = readProblemFile(path);
+    if (!read.ok()) {
+        out << "cannot read " << path << '\n';
+        return false;
+    }
     Tally pages;
-    const ProblemRead read = readProblemFile(sample);
     const Problem problem(read.lines);
     for (int i = 0; i < problem.pageCount(); ++i)
         for (const Row& row : problem.page(i).rows)
             for (RowField word : {RowField::FirstWord, RowField::SecondWord})
                 if (wantsReading(row[word]) && !row[readingFieldOf(word)].isEmpty())
-                    pages.add(row, word, row[readingFieldOf(word)], mecab);
-    pages.report(out, sample);
-    return 0;
+                    pages.add(row, word, row[readingFieldOf(word)], source);
+    pages.report(out, path);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList files = app.arguments().mid(1);
+    if (files.isEmpty())
+        files = {QStringLiteral(KAKITORI_SOURCE_DIR "/tests/data/school_readings.tsv"),
+                 QStringLiteral(KAKITORI_SOURCE_DIR "/tests/data/school_readings_special.tsv"),
+                 QStringLiteral(KAKITORI_SOURCE_DIR "/resources/sample.mojx")};
+    QTextStream out(stdout);
+    const MecabReadings& mecab = MecabReadings::shared();
+    if (!mecab.unavailableReason().isEmpty()) {
+        out << mecab.unavailableReason() << '\n';
+        return 1;
+    }
+    bool ok = true;
+    for (const QString& path : files)
+        ok = (path.endsWith(QStringLiteral(".tsv")) ? measureList(path, mecab, out)
+                                                    : measureProblem(path, mecab, out)) &&
+             ok;
+    return ok ? 0 : 1;
 }
