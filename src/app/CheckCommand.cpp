@@ -45,8 +45,8 @@ int checkCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             if (!k.printsBare)
                 continue;
             found = true;
-            out << index << '\t' << k.row << '\t' << rowFieldName(k.field) << '\t' << k.kanji << '\t'
-                << k.grade << '\n';
+            out << index << '\t' << k.row << '\t' << rowFieldName(k.field) << '\t' << k.kanji
+                << '\t' << k.grade << '\n';
         }
     }
     return found ? kExitUntaughtKanji : 0;

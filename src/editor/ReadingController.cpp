@@ -18,7 +18,7 @@ bool ReadingController::readingsAvailable()
     if (!m_unavailableTold) { // once a run: the rest of the program works on
         m_unavailableTold = true;
         m_ctx.dialogs.inform(QStringLiteral("ふりがなの自動入力"), reason,
-                         EditorDialogs::Icon::Information);
+                             EditorDialogs::Icon::Information);
     }
     return false;
 }
@@ -28,9 +28,9 @@ bool ReadingController::readingsAvailable()
 void ReadingController::proposeReadingFor(int row, RowField word)
 {
     const RowField reading = readingFieldOf(word);
-    const QString proposal =
-        readingsAvailable() ? proposedReading(m_ctx.rows->cells().row(row), word, *m_ctx.env.readings)
-                            : QString();
+    const QString proposal = readingsAvailable() ? proposedReading(m_ctx.rows->cells().row(row),
+                                                                   word, *m_ctx.env.readings)
+                                                 : QString();
     m_ctx.rows->setCell(row, reading, proposal);
     if (proposal.isEmpty())
         return;
@@ -44,14 +44,16 @@ void ReadingController::fillReadingsCommand()
         return;
     const bool pageShown = m_ctx.pages->pageShown();
     const bool everyPage =
-        !pageShown || (m_ctx.problem.pageCount() > 1 &&
-                       m_ctx.dialogs.ask(QStringLiteral("ふりがな自動入力"),
-                                     QStringLiteral("すべての頁の空いているふりがなを入れますか？\n"
-                                                    "「いいえ」ではこの頁だけに入れます。"),
-                                     EditorDialogs::Icon::Question));
+        !pageShown ||
+        (m_ctx.problem.pageCount() > 1 &&
+         m_ctx.dialogs.ask(QStringLiteral("ふりがな自動入力"),
+                           QStringLiteral("すべての頁の空いているふりがなを入れますか？\n"
+                                          "「いいえ」ではこの頁だけに入れます。"),
+                           EditorDialogs::Icon::Question));
     int filled = 0;
     if (pageShown) {
-        for (const ProposedReading& p : proposeMissingReadings(m_ctx.rows->cells(), *m_ctx.env.readings)) {
+        for (const ProposedReading& p :
+             proposeMissingReadings(m_ctx.rows->cells(), *m_ctx.env.readings)) {
             if (p.reading.isEmpty())
                 continue;
             const RowField reading = readingFieldOf(p.at.word);
@@ -79,11 +81,11 @@ void ReadingController::fillReadingsCommand()
     if (filled > 0)
         m_ctx.files->setSavingEnabled();
     m_ctx.dialogs.inform(QStringLiteral("ふりがな自動入力"),
-                     filled > 0 ? QStringLiteral("ふりがなを%1か所に入れました。色の違う"
-                                                 "ふりがなは確かめてください。")
-                                      .arg(filled)
-                                : QStringLiteral("入れるふりがなはありませんでした。"),
-                     EditorDialogs::Icon::Information);
+                         filled > 0 ? QStringLiteral("ふりがなを%1か所に入れました。色の違う"
+                                                     "ふりがなは確かめてください。")
+                                          .arg(filled)
+                                    : QStringLiteral("入れるふりがなはありませんでした。"),
+                         EditorDialogs::Icon::Information);
 }
 
 void ReadingController::restoreSettings(int targetGrade, bool checkBeforePrint)
@@ -109,10 +111,10 @@ void ReadingController::toggleCheckBeforePrint()
 void ReadingController::refreshKanjiCheck()
 {
     const QString& publisher = m_ctx.state.status.publisher;
-    m_ctx.state.untaughtInGrid = m_ctx.pages->pageShown() ? m_check.check(m_ctx.rows->cells(), publisher)
-                                                 : QList<UntaughtKanji>{};
-    const auto key =
-        std::make_tuple(m_check.targetGrade(), publisher, m_ctx.state.pageListEntries);
+    m_ctx.state.untaughtInGrid = m_ctx.pages->pageShown()
+                                     ? m_check.check(m_ctx.rows->cells(), publisher)
+                                     : QList<UntaughtKanji>{};
+    const auto key = std::make_tuple(m_check.targetGrade(), publisher, m_ctx.state.pageListEntries);
     if (key != m_checkedPages || m_ctx.state.untaughtPages.size() != m_ctx.problem.pageCount()) {
         m_checkedPages = key;
         m_ctx.state.untaughtPages = QList<bool>(m_ctx.problem.pageCount(), false);
@@ -154,8 +156,9 @@ bool ReadingController::confirmUntaughtBeforePrint(bool batch)
                    .arg(m_check.targetGrade())
                    .arg(kanji.join(QStringLiteral("、")));
     }
-    return m_ctx.dialogs.ask(QStringLiteral("印刷前に確認"), text + QStringLiteral("\n印刷しますか？"),
-                         EditorDialogs::Icon::Question);
+    return m_ctx.dialogs.ask(QStringLiteral("印刷前に確認"),
+                             text + QStringLiteral("\n印刷しますか？"),
+                             EditorDialogs::Icon::Question);
 }
 
 } // namespace kakitori

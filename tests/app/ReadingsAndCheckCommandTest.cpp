@@ -32,8 +32,9 @@ protected:
     {
         QByteArray bytes;
         for (const QString& line :
-             {lineOf(QStringLiteral("一"), {{u"きょうは", u"遠足", u"", u"の", u"日", u"", u"です。"},
-                                          {u"", u"花", u"はな", u"が", u"", u"", u"さく。"}}),
+             {lineOf(QStringLiteral("一"),
+                     {{u"きょうは", u"遠足", u"", u"の", u"日", u"", u"です。"},
+                      {u"", u"花", u"はな", u"が", u"", u"", u"さく。"}}),
               lineOf(QStringLiteral("二"), {{u"", u"", u"", u"", u"", u"", u"晴れた空。"}})})
             bytes += cp932(line) + "\r\n";
         file = folder.write(QStringLiteral("words.mojx"), bytes);
@@ -77,13 +78,16 @@ TEST_F(ReadingsAndCheckTest, CheckNamesKanjiPrintedWithoutAReadingAndExitsThreeF
         QString out;
     };
     const Case cases[] = {
-        {"first grade", {QStringLiteral("--grade"), QStringLiteral("1")}, kExitUntaughtKanji,
+        {"first grade",
+         {QStringLiteral("--grade"), QStringLiteral("1")},
+         kExitUntaughtKanji,
          QStringLiteral("0\t1\tword1\t遠\t2\n1\t1\ttail\t晴\t2\n")},
         {"second grade knows them all", {QStringLiteral("--grade"), QStringLiteral("2")}, 0, {}},
         {"a publisher's table",
          {QStringLiteral("--grade"), QStringLiteral("1"), QStringLiteral("--table"),
           QStringLiteral("光村図書20")},
-         kExitUntaughtKanji, QStringLiteral("0\t1\tword1\t遠\t2\n1\t1\ttail\t晴\t2\n")},
+         kExitUntaughtKanji,
+         QStringLiteral("0\t1\tword1\t遠\t2\n1\t1\ttail\t晴\t2\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

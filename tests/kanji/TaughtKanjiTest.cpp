@@ -14,14 +14,14 @@ TEST(TaughtKanji, GradeOfAKanjiFollowsTheChosenTable)
     const Case cases[] = {
         {u"教科書指定なし", U'犬', 1},
         {u"光村図書20", U'犬', 1},
-        {u"光村図書20", U'城', 4},       // taught earlier since 2020
-        {u"教科書指定なし", U'城', 6},   // the kana-order table keeps the older grade
+        {u"光村図書20", U'城', 4},     // taught earlier since 2020
+        {u"教科書指定なし", U'城', 6}, // the kana-order table keeps the older grade
         {u"光村図書20", U'告', 5},
         {u"教科書指定なし", U'告', 4},
-        {u"光村図書20", U'念', 4},       // missing from the table: its usual grade
+        {u"光村図書20", U'念', 4}, // missing from the table: its usual grade
         {u"東京書籍20", U'礼', 4},
-        {u"教科書指定なし", U'鬱', 0},   // not an elementary-school kanji
-        {u"どこか", U'城', 6},           // no such table: the kana order
+        {u"教科書指定なし", U'鬱', 0}, // not an elementary-school kanji
+        {u"どこか", U'城', 6},         // no such table: the kana order
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.table).toStdString() + " " +
@@ -35,12 +35,12 @@ TEST(TaughtKanji, APageIsCheckedFieldByFieldAndWordsWithReadingsAreOnlyNoticed)
 {
     Page page;
     Row& row = page.rows[2];
-    row[RowField::Lead] = QStringLiteral("大きな");         // 大: grade 1
-    row[RowField::FirstWord] = QStringLiteral("遠足");      // 遠 grade 2, 足 grade 1
+    row[RowField::Lead] = QStringLiteral("大きな");    // 大: grade 1
+    row[RowField::FirstWord] = QStringLiteral("遠足"); // 遠 grade 2, 足 grade 1
     row[RowField::FirstReading] = QStringLiteral("えんそく");
-    row[RowField::Middle] = QStringLiteral("と𠮷");        // outside the BMP, not taught
-    row[RowField::SecondWord] = QStringLiteral("昼食");     // 昼 grade 2, 食 grade 2
-    row[RowField::Tail] = QStringLiteral("を楽しむ。");     // 楽 grade 2
+    row[RowField::Middle] = QStringLiteral("と𠮷");     // outside the BMP, not taught
+    row[RowField::SecondWord] = QStringLiteral("昼食"); // 昼 grade 2, 食 grade 2
+    row[RowField::Tail] = QStringLiteral("を楽しむ。"); // 楽 grade 2
     const TaughtKanji taught(GradeTables::builtIn(), kNoTextbook);
 
     const QList<UntaughtKanji> firstGrade = untaughtKanji(page, 1, taught);
