@@ -220,9 +220,9 @@ QString usageText()
         "                               読みが空の語ごとに 頁 TAB 行 TAB 欄 TAB 語 TAB 読みの案\n"
         "                               （--write: 読みを入れた写しを OUT に保存する）\n"
         "  kakitori check FILE --grade G [--table T]\n"
-        "                               G年生がまだ習わない漢字で読みなしに印刷されるものを\n"
-        "                               頁 TAB 行 TAB 欄 TAB 漢字 TAB 習う学年（0: 小学校外）で。\n"
-        "                               見つかれば終了コード 3\n");
+        "                               G年生がまだ習わない漢字をすべて 頁 TAB 行 TAB 欄 TAB\n"
+        "                               漢字 TAB 習う学年（0: 小学校外）TAB ruby（読みつき）か\n"
+        "                               bare（読みなし）で。見つかれば終了コード 3\n");
 }
 
 std::optional<int> runSubcommand(const QStringList& args, QTextStream& out, QTextStream& err)
