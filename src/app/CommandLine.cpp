@@ -211,7 +211,7 @@ QString usageText()
         "                  ruled [--lines N] [--guides] [--title TEXT]\n"
         "                               漢字練習帳・漢字一覧表・原稿用紙・罫線用紙を作る\n"
         "  kakitori kanji TABLE GRADE   その学年の配当表の行（TABLE: 光村図書20 など）\n"
-        "  kakitori search on|kun TEXT  読みの始めで漢字を探す\n"
+        "  kakitori search on|kun TEXT  読みの始め（ひらがなかカタカナ）で漢字を探す\n"
         "  kakitori convert IN OUT      問題ファイルを画面の保存と同じ形で OUT に保存する\n"
         "  kakitori join [--number SUFFIX] [--force] OUT FILE...\n"
         "                               FILE の頁を順に結合して OUT に保存する（--number:\n"
