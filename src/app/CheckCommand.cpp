@@ -42,11 +42,9 @@ int checkCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     bool found = false;
     for (int index = 0; index < problem.pageCount(); ++index) {
         for (const UntaughtKanji& k : untaughtKanji(problem.page(index), pupilsGrade, taught)) {
-            if (!k.printsBare)
-                continue;
             found = true;
-            out << index << '\t' << k.row << '\t' << rowFieldName(k.field) << '\t' << k.kanji << '\t'
-                << k.grade << '\n';
+            out << index << '\t' << k.row << '\t' << rowFieldName(k.field) << '\t' << k.kanji
+                << '\t' << k.grade << '\t' << kanjiPrintName(k.print) << '\n';
         }
     }
     return found ? kExitUntaughtKanji : 0;

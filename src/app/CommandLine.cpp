@@ -211,7 +211,7 @@ QString usageText()
         "                  ruled [--lines N] [--guides] [--title TEXT]\n"
         "                               漢字練習帳・漢字一覧表・原稿用紙・罫線用紙を作る\n"
         "  kakitori kanji TABLE GRADE   その学年の配当表の行（TABLE: 光村図書20 など）\n"
-        "  kakitori search on|kun TEXT  読みの始めで漢字を探す\n"
+        "  kakitori search on|kun TEXT  読みの始め（ひらがなかカタカナ）で漢字を探す\n"
         "  kakitori convert IN OUT      問題ファイルを画面の保存と同じ形で OUT に保存する\n"
         "  kakitori join [--number SUFFIX] [--force] OUT FILE...\n"
         "                               FILE の頁を順に結合して OUT に保存する（--number:\n"
@@ -220,9 +220,9 @@ QString usageText()
         "                               読みが空の語ごとに 頁 TAB 行 TAB 欄 TAB 語 TAB 読みの案\n"
         "                               （--write: 読みを入れた写しを OUT に保存する）\n"
         "  kakitori check FILE --grade G [--table T]\n"
-        "                               G年生がまだ習わない漢字で読みなしに印刷されるものを\n"
-        "                               頁 TAB 行 TAB 欄 TAB 漢字 TAB 習う学年（0: 小学校外）で。\n"
-        "                               見つかれば終了コード 3\n");
+        "                               G年生がまだ習わない漢字をすべて 頁 TAB 行 TAB 欄 TAB\n"
+        "                               漢字 TAB 習う学年（0: 小学校外）TAB ruby（読みつき）か\n"
+        "                               bare（読みなし）で。見つかれば終了コード 3\n");
 }
 
 std::optional<int> runSubcommand(const QStringList& args, QTextStream& out, QTextStream& err)

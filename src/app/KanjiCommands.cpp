@@ -27,7 +27,8 @@ int searchCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         args.size() == 2 && (args[0] == QStringLiteral("on") || args[0] == QStringLiteral("kun"));
     if (!known)
         return usageError(
-            err, QStringLiteral("search には on か kun と、ひらがなの TEXT を指定してください。"));
+            err, QStringLiteral(
+                     "search には on か kun と、ひらがなかカタカナの TEXT を指定してください。"));
     const ReadingKind kind = args[0] == QStringLiteral("on") ? ReadingKind::On : ReadingKind::Kun;
     const ReadingSearch search = searchReadings(GradeTables::builtIn(), kind, args[1]);
     if (search.error)

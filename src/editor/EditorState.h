@@ -173,11 +173,12 @@ struct DeletedRowMemoryState {
     double memoryClearLeft = 7080;
 };
 
-// Kanji the pupils have not learned yet (対象学年): where they stand in the grid, with what their
-// tooltip says, and which pages of the page list hold any that print without a reading.
 inline const QString kProposedReadingNotice =
     QStringLiteral("ふりがなを自動で入れました（仮）。確かめて Enter で確定してください。");
 
+// Kanji the pupils have not learned yet (対象学年): where they stand in the grid, with what their
+// tooltip says and whether they print with their readings, and which pages of the page list hold
+// any.
 struct KanjiCheckState {
     QList<UntaughtKanji> untaughtInGrid;
     QList<bool> untaughtPages; // by page index, as the page list's entries

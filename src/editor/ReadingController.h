@@ -24,10 +24,12 @@ public:
     // proposal, marked until the teacher confirms or edits it.
     void proposeReadingFor(int row, RowField word);
     void fillReadingsCommand();
-    // Marks the untaught kanji of the grid and the pages that hold any.
+    // Marks the untaught kanji of the grid and the pages that hold any, printed with their
+    // readings or without.
     void refreshKanjiCheck();
     // Asks before a print that holds kanji the pupils have not learned, while 印刷前に確認 is
-    // ticked; true when the print goes on.
+    // ticked, naming those without a reading and, grade by grade, those of the words to be
+    // written; true when the print goes on.
     bool confirmUntaughtBeforePrint(bool batch);
 
 private:
@@ -38,6 +40,7 @@ private:
     KanjiCheckModel m_check;
     bool m_unavailableTold = false;
     std::tuple<int, QString, QStringList> m_checkedPages; // what the page marks were made for
+    QList<QList<UntaughtKanji>> m_untaughtByPage; // by page index, the working page as shown
 };
 
 } // namespace kakitori

@@ -1,5 +1,9 @@
 #include "kanji/ReadingSearch.h"
 
+#include "data/KanaText.h"
+
+#include <algorithm>
+
 namespace kakitori {
 
 WildcardPattern::WildcardPattern(const QString& pattern)
@@ -89,10 +93,50 @@ bool matchesPattern(const QString& text, const QString& pattern)
     return WildcardPattern(pattern).matches(text);
 }
 
+namespace {
+
+bool isHalfWidthKana(QChar c)
+{
+    return c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F;
+}
+
+// ASCII letters and their full-width forms, as an input method types romaji.
+bool isLatinLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= 0xFF21 && u <= 0xFF3A) ||
+           (u >= 0xFF41 && u <= 0xFF5A);
+}
+
+} // namespace
+
+QString searchTextAsHiragana(const QString& text)
+{
+    // Only the half-width kana are widened: toFullWidth would widen "*", "?" and "[" too.
+    QString wide;
+    wide.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && isHalfWidthKana(text[end]))
+            ++end;
+        if (end > i) {
+            wide += toFullWidth(text.sliced(i, end - i));
+            i = end;
+        } else {
+            wide += text[i++];
+        }
+    }
+    return toHiragana(wide);
+}
+
 ReadingSearch searchReadings(const GradeTables& tables, ReadingKind kind, const QString& text)
 {
     ReadingSearch result;
-    const WildcardPattern pattern(text + u'*');
+    if (std::any_of(text.begin(), text.end(), isLatinLetter)) {
+        result.error = kReadingInKanaMessage;
+        return result;
+    }
+    const WildcardPattern pattern(searchTextAsHiragana(text) + u'*');
     result.error = pattern.error();
     if (result.error)
         return result;

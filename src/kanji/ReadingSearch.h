@@ -57,8 +57,17 @@ struct ReadingSearch {
     std::optional<QString> error; // the search text is not a usable pattern
 };
 
+// What a search text in romaji gets: the table's readings are kana.
+inline const QString kReadingInKanaMessage =
+    QStringLiteral("読みはひらがなかカタカナで入力してください。");
+
+// The search text as the table writes readings: katakana, full- or half-width, as hiragana
+// (セイ and ｾｲ search as せい); the pattern characters stay as they are.
+QString searchTextAsHiragana(const QString& text);
+
 // The kanji of the kana-order table whose reading's first three characters match the search text
-// followed by "*", in table order; header rows never match.
+// (katakana read as hiragana) followed by "*", in table order; header rows never match. A text
+// with Latin letters (romaji) is an error and matches nothing.
 ReadingSearch searchReadings(const GradeTables& tables, ReadingKind kind, const QString& text);
 
 } // namespace kakitori

@@ -31,6 +31,11 @@ TaughtKanji::TaughtKanji(const GradeTables& tables, const QString& choice)
         addGrades(m_grades, tables.rows(choice));
 }
 
+QString kanjiPrintName(KanjiPrint print)
+{
+    return print == KanjiPrint::Ruby ? QStringLiteral("ruby") : QStringLiteral("bare");
+}
+
 QList<UntaughtKanji> untaughtKanji(const Page& page, int pupilsGrade, const TaughtKanji& taught)
 {
     QList<UntaughtKanji> found;
@@ -39,7 +44,8 @@ QList<UntaughtKanji> untaughtKanji(const Page& page, int pupilsGrade, const Taug
         for (RowField field : kSentenceFields) {
             const QString& text = r[field];
             const bool isWord = field == RowField::FirstWord || field == RowField::SecondWord;
-            const bool bare = !isWord || r[readingFieldOf(field)].isEmpty();
+            const KanjiPrint print =
+                isWord && !r[readingFieldOf(field)].isEmpty() ? KanjiPrint::Ruby : KanjiPrint::Bare;
             for (qsizetype i = 0; i < text.size(); ++i) {
                 char32_t c = text[i].unicode();
                 qsizetype width = 1;
@@ -50,19 +56,13 @@ QList<UntaughtKanji> untaughtKanji(const Page& page, int pupilsGrade, const Taug
                 if (isKanji(c)) {
                     const int grade = taught.gradeOf(c);
                     if (grade == 0 || grade > pupilsGrade)
-                        found.append({row, field, i, text.mid(i, width), grade, bare});
+                        found.append({row, field, i, text.mid(i, width), grade, print});
                 }
                 i += width - 1;
             }
         }
     }
     return found;
-}
-
-bool anyPrintsBare(const QList<UntaughtKanji>& found)
-{
-    return std::any_of(found.begin(), found.end(),
-                       [](const UntaughtKanji& k) { return k.printsBare; });
 }
 
 QString untaughtKanjiNotice(int grade)

@@ -22,6 +22,14 @@ private:
     QHash<char32_t, int> m_grades;
 };
 
+// How a sheet prints a kanji: with its reading set beside it (inside a first or second word whose
+// reading cell is filled), or bare (the lead, middle and tail text, and a word whose reading cell
+// is empty).
+enum class KanjiPrint { Ruby, Bare };
+
+// "ruby" or "bare", as kakitori check names them.
+QString kanjiPrintName(KanjiPrint print);
+
 // A kanji that pupils have not learned yet, where it stands on a page.
 struct UntaughtKanji {
     int row = 0; // 1 … 10
@@ -29,18 +37,14 @@ struct UntaughtKanji {
     qsizetype position = 0; // in the field's text, in UTF-16 units
     QString kanji;
     int grade = 0; // when it is taught; 0: not in elementary school
-    // Whether the sheets print it without a reading beside it: every kanji of the lead, middle
-    // and tail text, and those of a word whose reading cell is empty.
-    bool printsBare = true;
+    KanjiPrint print = KanjiPrint::Bare;
 };
 
-// The kanji of a page's sentences (words included) that pupils of pupilsGrade (1 … 6) do not
-// know, row by row and field by field.
+// Every kanji of a page's sentences (words included) that pupils of pupilsGrade (1 … 6) do not
+// know, row by row and field by field, each with how the sheets print it. The one rule of what is
+// above a grade: kakitori check lists these, and the window marks them and asks about them before
+// printing.
 QList<UntaughtKanji> untaughtKanji(const Page& page, int pupilsGrade, const TaughtKanji& taught);
-
-// Whether any of them prints without a reading: the check before printing and the page list's
-// mark count only these (a word's reading tells the pupils how to read it).
-bool anyPrintsBare(const QList<UntaughtKanji>& found);
 
 // What a marked kanji's tooltip says: "４年で習う漢字", or "小学校では習わない漢字".
 QString untaughtKanjiNotice(int grade);

@@ -50,14 +50,14 @@ void PageListView::sync(const EditorState& s)
         m_list->clear();
         m_list->addItems(s.pageListEntries);
     }
-    // Pages that hold kanji the pupils have not learned, without a reading, carry a red mark.
+    // Pages that hold kanji the pupils have not learned carry a red mark.
     static const QIcon mark = untaughtMark();
     for (int i = 0; i < m_list->count(); ++i) {
         const bool marked = i < s.untaughtPages.size() && s.untaughtPages[i];
         m_list->setItemIcon(i, marked ? mark : QIcon());
-        m_list->setItemData(
-            i, marked ? QStringLiteral("まだ習わない漢字がふりがななしで入っています") : QString(),
-            Qt::ToolTipRole);
+        m_list->setItemData(i,
+                            marked ? QStringLiteral("まだ習わない漢字が入っています") : QString(),
+                            Qt::ToolTipRole);
     }
     // The entry shown is the current one, so its mark is the one beside the text.
     if (const int current = int(s.pageListEntries.indexOf(s.pageListText));

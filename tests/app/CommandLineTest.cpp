@@ -210,6 +210,31 @@ TEST(CommandLine, SearchPrintsKanjiTooltipAndGrade)
     EXPECT_TRUE(malformed.err.contains(QStringLiteral("]")));
 }
 
+TEST(CommandLine, SearchTakesKatakanaAsHiraganaAndRefusesRomaji)
+{
+    const CommandRun hiragana =
+        runCommand({QStringLiteral("search"), QStringLiteral("on"), QStringLiteral("せい")});
+    ASSERT_EQ(hiragana.code, 0);
+    ASSERT_FALSE(hiragana.out.isEmpty());
+    for (const char16_t* text : {u"セイ", u"ｾｲ"}) {
+        SCOPED_TRACE(QString::fromUtf16(text).toStdString());
+        const CommandRun run =
+            runCommand({QStringLiteral("search"), QStringLiteral("on"), QString::fromUtf16(text)});
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, hiragana.out);
+    }
+    for (const char16_t* text : {u"sei", u"ｓｅｉ"}) {
+        SCOPED_TRACE(QString::fromUtf16(text).toStdString());
+        const CommandRun run =
+            runCommand({QStringLiteral("search"), QStringLiteral("on"), QString::fromUtf16(text)});
+        EXPECT_EQ(run.code, kExitUsage);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(
+            run.err.contains(QStringLiteral("読みはひらがなかカタカナで入力してください。")))
+            << run.err.toStdString();
+    }
+}
+
 TEST(CommandLine, AnOutputThatCouldNotBeWrittenIsAFailure)
 {
     QFile full(QStringLiteral("/dev/full"));

@@ -32,9 +32,11 @@ protected:
     {
         QByteArray bytes;
         for (const QString& line :
-             {lineOf(QStringLiteral("一"), {{u"きょうは", u"遠足", u"", u"の", u"日", u"", u"です。"},
-                                          {u"", u"花", u"はな", u"が", u"", u"", u"さく。"}}),
-              lineOf(QStringLiteral("二"), {{u"", u"", u"", u"", u"", u"", u"晴れた空。"}})})
+             {lineOf(QStringLiteral("一"),
+                     {{u"きょうは", u"遠足", u"", u"の", u"日", u"", u"です。"},
+                      {u"", u"花", u"はな", u"が", u"", u"", u"さく。"}}),
+              lineOf(QStringLiteral("二"), {{u"", u"", u"", u"", u"", u"", u"晴れた空。"},
+                                            {u"", u"遊", u"あそ", u"ぶ。", u"", u"", u""}})})
             bytes += cp932(line) + "\r\n";
         file = folder.write(QStringLiteral("words.mojx"), bytes);
     }
@@ -68,7 +70,7 @@ TEST_F(ReadingsAndCheckTest, ReadingsListsEmptyReadingsAndWritesAFilledCopy)
     EXPECT_EQ(readProblemFile(copy).lines.size(), 2);
 }
 
-TEST_F(ReadingsAndCheckTest, CheckNamesKanjiPrintedWithoutAReadingAndExitsThreeForThem)
+TEST_F(ReadingsAndCheckTest, CheckNamesEveryKanjiAboveTheGradeWithOrWithoutItsReading)
 {
     struct Case {
         const char* name;
@@ -77,13 +79,22 @@ TEST_F(ReadingsAndCheckTest, CheckNamesKanjiPrintedWithoutAReadingAndExitsThreeF
         QString out;
     };
     const Case cases[] = {
-        {"first grade", {QStringLiteral("--grade"), QStringLiteral("1")}, kExitUntaughtKanji,
-         QStringLiteral("0\t1\tword1\t遠\t2\n1\t1\ttail\t晴\t2\n")},
-        {"second grade knows them all", {QStringLiteral("--grade"), QStringLiteral("2")}, 0, {}},
+        {"first grade",
+         {QStringLiteral("--grade"), QStringLiteral("1")},
+         kExitUntaughtKanji,
+         QStringLiteral("0\t1\tword1\t遠\t2\tbare\n1\t1\ttail\t晴\t2\tbare\n"
+                        "1\t2\tword1\t遊\t3\truby\n")},
+        {"second grade: the word to be written",
+         {QStringLiteral("--grade"), QStringLiteral("2")},
+         kExitUntaughtKanji,
+         QStringLiteral("1\t2\tword1\t遊\t3\truby\n")},
+        {"third grade knows them all", {QStringLiteral("--grade"), QStringLiteral("3")}, 0, {}},
         {"a publisher's table",
          {QStringLiteral("--grade"), QStringLiteral("1"), QStringLiteral("--table"),
           QStringLiteral("光村図書20")},
-         kExitUntaughtKanji, QStringLiteral("0\t1\tword1\t遠\t2\n1\t1\ttail\t晴\t2\n")},
+         kExitUntaughtKanji,
+         QStringLiteral("0\t1\tword1\t遠\t2\tbare\n1\t1\ttail\t晴\t2\tbare\n"
+                        "1\t2\tword1\t遊\t3\truby\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

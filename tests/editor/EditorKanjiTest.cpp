@@ -167,6 +167,19 @@ TEST_F(EditorTest, AnUnusableSearchTextSaysWhyUnderTheSearchBox)
     EXPECT_EQ(editor.kanjiBrowser().cells()[0].text, QStringLiteral("学"));
 }
 
+TEST_F(EditorTest, TheSearchBoxTakesKatakanaAsHiraganaAndSaysRomajiWillNotDo)
+{
+    editor.searchKanji(QStringLiteral("gaku"));
+    EXPECT_EQ(state().searchHint, QStringLiteral("読みはひらがなかカタカナで入力してください。"));
+    EXPECT_TRUE(editor.kanjiBrowser().cells()[0].text.isEmpty());
+    for (const char16_t* text : {u"ガク", u"ｶﾞｸ"}) {
+        SCOPED_TRACE(QString::fromUtf16(text).toStdString());
+        editor.searchKanji(QString::fromUtf16(text));
+        EXPECT_EQ(state().searchHint, kSearchHint);
+        EXPECT_EQ(editor.kanjiBrowser().cells()[0].text, QStringLiteral("学"));
+    }
+}
+
 TEST_F(EditorKanjiTest, ASearchResultClickedTwiceKeepsItsColourAndCanBePlacedAgain)
 {
     editor.searchKanji(QStringLiteral("がく"));

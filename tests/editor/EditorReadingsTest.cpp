@@ -158,3 +158,84 @@ TEST_F(EditorReadingsTest, KanjiThePupilsHaveNotLearnedAreMarkedAndAskedAboutBef
     EXPECT_EQ(own.targetGrade, 1);
     EXPECT_TRUE(own.checkBeforePrint);
 }
+
+TEST_F(EditorReadingsTest, TheQuestionBeforePrintingNamesTheWordsToBeWrittenGradeByGrade)
+{
+    editor.run(Command::TargetGrade2, Origin::Menu);
+    editor.run(Command::CheckBeforePrint, Origin::Menu);
+    RecordingPrinter printer;
+    editor.setPrintService(&printer);
+    struct Case {
+        const char* name;
+        std::initializer_list<std::initializer_list<const char*>> rows;
+        const char16_t* question; // nullptr: none asked
+    };
+    const Case cases[] = {
+        {"a third-grade kanji in a word with its reading",
+         {{"", "遊", "あそ", "ぶ。"}},
+         u"書き取りの語に３年の漢字（遊）があります。\n印刷しますか？"},
+        {"the second word too, one grade's kanji in one line",
+         {{"", "農業", "のうぎょう", "と", "遊", "あそ", "ぶ。"}},
+         u"書き取りの語に３年の漢字（農、業、遊）があります。\n印刷しますか？"},
+        {"grades in order, a kanji of no grade last",
+         {{"", "憂鬱", "ゆううつ", "な", "遊", "あそ", "び"}, {"", "駅", "えき"}},
+         u"書き取りの語に３年の漢字（遊、駅）があります。\n"
+         u"書き取りの語に小学校では習わない漢字（憂、鬱）があります。\n印刷しますか？"},
+        {"bare kanji named as before, then the words",
+         {{"鬱", "遊", "あそ", "ぶ。"}},
+         u"この頁には、2年生がまだ習わない漢字（鬱）がふりがななしで入っています。\n"
+         u"書き取りの語に３年の漢字（遊）があります。\n印刷しますか？"},
+        {"a word without its reading prints bare",
+         {{"", "遊", "", "ぶ。"}},
+         u"この頁には、2年生がまだ習わない漢字（遊）がふりがななしで入っています。\n"
+         u"印刷しますか？"},
+        {"nothing above the grade", {{"", "花", "はな", "が", "雪", "", "の日に"}}, nullptr},
+    };
+    int file = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openLines({pageLine(QStringLiteral("一"), QStringLiteral("@ＭＳ 明朝"), c.rows)},
+                  QStringLiteral("case%1.mojx").arg(++file));
+        editor.choosePage(0);
+        EXPECT_EQ(state().untaughtPages, QList<bool>{c.question != nullptr});
+        const qsizetype asked = dialogs.questions.size();
+        const int dialogsBefore = printer.dialogs;
+        dialogs.answers = {false};
+        editor.run(Command::PrintWriting, Origin::Menu);
+        if (c.question) {
+            ASSERT_EQ(dialogs.questions.size(), asked + 1);
+            EXPECT_EQ(dialogs.questions.back(), QString::fromUtf16(c.question));
+            EXPECT_EQ(printer.dialogs, dialogsBefore) << "No prints nothing";
+        } else {
+            EXPECT_EQ(dialogs.questions.size(), asked);
+            EXPECT_EQ(printer.dialogs, dialogsBefore + 1) << "on to the printer dialog";
+        }
+        dialogs.answers.clear();
+    }
+}
+
+TEST_F(EditorReadingsTest, ABatchQuestionNamesThePagesOfBareKanjiAndOfEachGradesWords)
+{
+    openLines(
+        {pageLine(QStringLiteral("一"), QStringLiteral("@ＭＳ 明朝"), {{"", "遊", "あそ", "ぶ。"}}),
+         pageLine(QStringLiteral("二"), QStringLiteral("@ＭＳ 明朝"), {{"", "花", "はな"}}),
+         pageLine(QStringLiteral("三"), QStringLiteral("@ＭＳ 明朝"),
+                  {{"鬱", "駅", "えき"}, {"", "園", "えん"}})},
+        QStringLiteral("batch.mojx"));
+    editor.choosePage(1);
+    editor.run(Command::TargetGrade1, Origin::Menu);
+    editor.run(Command::CheckBeforePrint, Origin::Menu);
+    EXPECT_EQ(state().untaughtPages, (QList<bool>{true, false, true}))
+        << "a page whose kanji all have their readings is marked too";
+    RecordingPrinter printer;
+    editor.setPrintService(&printer);
+    editor.run(Command::BatchAll, Origin::Menu);
+    dialogs.answers = {false};
+    editor.run(Command::PrintWriting, Origin::Menu);
+    EXPECT_EQ(dialogs.questions.back(),
+              QStringLiteral("3頁目に、1年生がまだ習わない漢字がふりがななしで入っています。\n"
+                             "3頁目の書き取りの語に２年の漢字（園）があります。\n"
+                             "1、3頁目の書き取りの語に３年の漢字（遊、駅）があります。\n"
+                             "印刷しますか？"));
+    EXPECT_EQ(printer.dialogs, 0);
+}

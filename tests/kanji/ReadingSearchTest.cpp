@@ -58,6 +58,50 @@ TEST(ReadingSearch, FindsKanjiByTheStartOfTheirReading)
     EXPECT_EQ(searchReadings(tables, ReadingKind::On, QString()).matches.size(), 1071 - 48);
 }
 
+TEST(ReadingSearch, KatakanaSearchesAsHiragana)
+{
+    const GradeTables& tables = GradeTables::builtIn();
+    struct Case {
+        ReadingKind kind;
+        const char16_t* text;
+        const char16_t* hiragana;
+    };
+    const Case cases[] = {
+        {ReadingKind::On, u"セイ", u"せい"},     {ReadingKind::On, u"ｾｲ", u"せい"},
+        {ReadingKind::On, u"ガク", u"がく"},     {ReadingKind::On, u"ｶﾞｸ", u"がく"},
+        {ReadingKind::On, u"ショウ", u"しょう"}, {ReadingKind::On, u"ｼｮｳ", u"しょう"},
+        {ReadingKind::Kun, u"マナ", u"まな"},    {ReadingKind::Kun, u"まナ", u"まな"},
+        {ReadingKind::On, u"セ?", u"せ?"},       {ReadingKind::On, u"[カキ]ョ", u"[かき]ょ"},
+        {ReadingKind::On, u"ｾ*ｲ", u"せ*い"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        const QString hiragana = QString::fromUtf16(c.hiragana);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(searchTextAsHiragana(text), hiragana);
+        const ReadingSearch search = searchReadings(tables, c.kind, text);
+        EXPECT_FALSE(search.error.has_value());
+        const ReadingSearch expected = searchReadings(tables, c.kind, hiragana);
+        ASSERT_FALSE(expected.matches.isEmpty());
+        ASSERT_EQ(search.matches.size(), expected.matches.size());
+        for (qsizetype i = 0; i < search.matches.size(); ++i)
+            EXPECT_EQ(search.matches[i].kanji, expected.matches[i].kanji);
+    }
+}
+
+TEST(ReadingSearch, RomajiSaysToTypeKanaAndMatchesNothing)
+{
+    for (const char16_t* text : {u"sei", u"GAKU", u"せi", u"ｓｅｉ", u"[a-z]*"}) {
+        SCOPED_TRACE(QString::fromUtf16(text).toStdString());
+        const ReadingSearch search =
+            searchReadings(GradeTables::builtIn(), ReadingKind::On, QString::fromUtf16(text));
+        EXPECT_EQ(search.error, kReadingInKanaMessage);
+        EXPECT_TRUE(search.matches.isEmpty());
+    }
+    EXPECT_EQ(kReadingInKanaMessage,
+              QStringLiteral("読みはひらがなかカタカナで入力してください。"));
+}
+
 TEST(ReadingSearch, MalformedPatternSaysSoAndMatchesNothing)
 {
     for (const char* text : {"[", "[!", "か[き"}) {
