@@ -19,9 +19,9 @@ const char* const kIpadicFolders[] = {"-d /var/lib/mecab/dic/ipadic-utf8",
                                       "-d /var/lib/mecab/dic/debian"};
 
 // The reading field of an IPA dictionary entry (katakana), or empty for an unknown word.
-QString readingField(const char* feature)
+QString readingField(const QString& feature)
 {
-    const QStringList fields = QString::fromUtf8(feature).split(u',');
+    const QStringList fields = feature.split(u',');
     if (fields.size() < 8 || fields[7] == QStringLiteral("*"))
         return {};
     return fields[7];
@@ -102,6 +102,19 @@ QString MecabReadings::readingOf(const QString& sentence, qsizetype start, qsize
     return reading;
 }
 
+QList<MecabReadings::Morpheme> MecabReadings::analyse(const QByteArray& text) const
+{
+    const QMutexLocker lock(&m_mutex);
+    QList<Morpheme> morphemes;
+    for (const mecab_node_t* node = mecab_sparse_tonode2(m_tagger->mecab, text.constData(),
+                                                         static_cast<size_t>(text.size()));
+         node; node = node->next)
+        if (node->stat == MECAB_NOR_NODE || node->stat == MECAB_UNK_NODE)
+            morphemes.append({node->surface - text.constData(), qsizetype(node->length),
+                              QString::fromUtf8(node->feature)});
+    return morphemes;
+}
+
 // Whether the 中 at sentence[at] is a word of its own read じゅう: the analyser reads it as a
 // suffix (or takes it for China after a country) behind a noun that takes じゅう. The word ends
 // with 中, so where the analyser joins it to the text behind (中本), the text is read again
@@ -110,23 +123,19 @@ bool MecabReadings::juuAfter(const QString& sentence, qsizetype at) const
 {
     const qsizetype begin = sentence.left(at).toUtf8().size();
     const auto juuIn = [&](const QByteArray& text) -> std::optional<bool> {
-        const QMutexLocker lock(&m_mutex);
-        QString previousSurface, previousFeature;
-        for (const mecab_node_t* node = mecab_sparse_tonode2(m_tagger->mecab, text.constData(),
-                                                             static_cast<size_t>(text.size()));
-             node; node = node->next) {
-            if (node->stat != MECAB_NOR_NODE && node->stat != MECAB_UNK_NODE)
-                continue;
-            const qsizetype nodeBegin = node->surface - text.constData();
-            if (nodeBegin == begin) {
-                if (node->length != 3)
+        const Morpheme* previous = nullptr;
+        const QList<Morpheme> morphemes = analyse(text);
+        for (const Morpheme& m : morphemes) {
+            if (m.begin == begin) {
+                if (m.length != 3)
                     return std::nullopt; // 中 is joined to what follows it
-                return !previousFeature.isEmpty() && takesJuu(previousSurface, previousFeature);
+                return previous &&
+                       takesJuu(QString::fromUtf8(text.mid(previous->begin, previous->length)),
+                                previous->feature);
             }
-            if (nodeBegin > begin)
+            if (m.begin > begin)
                 return false;
-            previousSurface = QString::fromUtf8(node->surface, node->length);
-            previousFeature = QString::fromUtf8(node->feature);
+            previous = &m;
         }
         return false;
     };
@@ -139,27 +148,22 @@ bool MecabReadings::juuAfter(const QString& sentence, qsizetype at) const
 // less the kana that a word reaching out of the span has outside it (走 of 走る: はし).
 QString MecabReadings::readingInSpan(const QByteArray& text, qsizetype begin, qsizetype end) const
 {
-    const QMutexLocker lock(&m_mutex);
     QString reading;
-    for (const mecab_node_t* node = mecab_sparse_tonode2(m_tagger->mecab, text.constData(),
-                                                         static_cast<size_t>(text.size()));
-         node; node = node->next) {
-        if (node->stat != MECAB_NOR_NODE && node->stat != MECAB_UNK_NODE)
-            continue;
-        const qsizetype nodeBegin = node->surface - text.constData();
-        const qsizetype nodeEnd = nodeBegin + node->length;
+    for (const Morpheme& m : analyse(text)) {
+        const qsizetype nodeBegin = m.begin;
+        const qsizetype nodeEnd = nodeBegin + m.length;
         if (nodeEnd <= begin || nodeBegin >= end)
             continue;
-        const QString surface = QString::fromUtf8(node->surface, node->length);
-        QString nodeReading = readingField(node->feature);
+        const QString surface = QString::fromUtf8(text.mid(nodeBegin, m.length));
+        QString nodeReading = readingField(m.feature);
         if (nodeReading.isEmpty()) {
             if (!isKanaText(surface))
                 return {}; // a word the dictionary does not know
             nodeReading = surface;
         }
         nodeReading = toHiragana(nodeReading);
-        const QString before =
-            toHiragana(QString::fromUtf8(node->surface, std::max<qsizetype>(0, begin - nodeBegin)));
+        const QString before = toHiragana(
+            QString::fromUtf8(text.mid(nodeBegin, std::max<qsizetype>(0, begin - nodeBegin))));
         const QString after = toHiragana(QString::fromUtf8(
             text.constData() + std::min(nodeEnd, end), std::max<qsizetype>(0, nodeEnd - end)));
         if (!isHiraganaOrKatakana(before) || !isHiraganaOrKatakana(after) ||

@@ -2,6 +2,7 @@
 
 #include "kanji/Readings.h"
 
+#include <QList>
 #include <QMutex>
 
 #include <memory>
@@ -24,6 +25,13 @@ public:
     static const MecabReadings& shared();
 
 private:
+    // A word of the analysed text: where it lies (in bytes) and the dictionary's features.
+    struct Morpheme {
+        qsizetype begin = 0;
+        qsizetype length = 0;
+        QString feature;
+    };
+    QList<Morpheme> analyse(const QByteArray& text) const;
     QString readingInSpan(const QByteArray& text, qsizetype begin, qsizetype end) const;
     bool juuAfter(const QString& sentence, qsizetype at) const;
 

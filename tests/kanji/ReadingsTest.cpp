@@ -27,6 +27,15 @@ public:
         return found == answers.end() ? QString() : found->second;
     }
 };
+// A rule's answer against the expected reading; nullptr expects no answer.
+void expectReading(const std::optional<QString>& reading, const char16_t* expected)
+{
+    if (expected)
+        EXPECT_EQ(reading.value_or(QStringLiteral("(none)")).toStdString(),
+                  QString::fromUtf16(expected).toStdString());
+    else
+        EXPECT_FALSE(reading.has_value()) << reading->toStdString();
+}
 
 } // namespace
 
@@ -111,12 +120,8 @@ TEST(CounterReadings, NumbersWithCountersTakeTheirSoundChanges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.word).toStdString());
-        const auto reading =
-            counterReading(QString::fromUtf16(c.word), QString::fromUtf16(c.before));
-        if (c.reading)
-            EXPECT_EQ(reading.value_or(QStringLiteral("(none)")), QString::fromUtf16(c.reading));
-        else
-            EXPECT_FALSE(reading.has_value());
+        expectReading(counterReading(QString::fromUtf16(c.word), QString::fromUtf16(c.before)),
+                      c.reading);
     }
 }
 
@@ -151,12 +156,8 @@ TEST(CounterReadings, NumbersStandingAloneTakeTheirSoundChanges)
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.word).toStdString() + " " +
                      QString::fromUtf16(c.after).toStdString());
-        const auto reading =
-            plainNumberReading(QString::fromUtf16(c.word), QString::fromUtf16(c.after));
-        if (c.reading)
-            EXPECT_EQ(reading.value_or(QStringLiteral("(none)")), QString::fromUtf16(c.reading));
-        else
-            EXPECT_FALSE(reading.has_value());
+        expectReading(plainNumberReading(QString::fromUtf16(c.word), QString::fromUtf16(c.after)),
+                      c.reading);
     }
 }
 
@@ -189,12 +190,8 @@ TEST(WholeWordReadings, APartOfAWholeWordTakesItsShareOfTheReading)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.sentence).toStdString());
-        const auto reading =
-            wholeWordReading(words, QString::fromUtf16(c.sentence), c.start, c.length);
-        if (c.reading)
-            EXPECT_EQ(reading.value_or(QStringLiteral("(none)")), QString::fromUtf16(c.reading));
-        else
-            EXPECT_FALSE(reading.has_value()) << reading->toStdString();
+        expectReading(wholeWordReading(words, QString::fromUtf16(c.sentence), c.start, c.length),
+                      c.reading);
     }
 }
 
