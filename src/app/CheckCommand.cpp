@@ -7,25 +7,37 @@
 
 namespace kakitori {
 
+const CommandSpec& checkCommandSpec()
+{
+    static const CommandSpec spec{
+        QStringLiteral("check"),
+        {QStringLiteral("FILE")},
+        QStringLiteral("check FILE --grade G [--table T]"),
+        QStringLiteral("G年生がまだ習わない漢字をすべて 頁 TAB 行 TAB 欄 TAB\n"
+                       "漢字 TAB 習う学年（0: 小学校外）TAB ruby（読みつき）か\n"
+                       "bare（読みなし）で。見つかれば終了コード 3"),
+        {
+            {QStringLiteral("grade"), QStringLiteral("G"),
+             QStringLiteral("児童の学年（1 から 6）")},
+            {QStringLiteral("table"), QStringLiteral("T"),
+             QStringLiteral("教科書会社の配当表（既定: 教科書指定なし）")},
+        },
+    };
+    return spec;
+}
+
 int checkCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    QString file;
-    QString grade;
-    QString table = kNoTextbook;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QStringLiteral("--grade") || a == QStringLiteral("--table")) {
-            if (i + 1 >= args.size())
-                return usageError(err, QStringLiteral("%1 には値が必要です。").arg(a));
-            (a == QStringLiteral("--grade") ? grade : table) = args[++i];
-        } else if (a.startsWith(QStringLiteral("--")) || !file.isEmpty()) {
-            return usageError(err, QStringLiteral("check には使えない引数です: %1").arg(a));
-        } else {
-            file = a;
-        }
-    }
-    if (file.isEmpty() || grade.isEmpty())
-        return usageError(err, QStringLiteral("check には FILE と --grade G を指定してください。"));
+    const auto arguments = parseCommand(checkCommandSpec(), args, out, err);
+    if (const int* code = std::get_if<int>(&arguments))
+        return *code;
+    const CommandArguments& a = std::get<CommandArguments>(arguments);
+    const QString file = a[0];
+    const QString grade = a.value(QStringLiteral("grade"));
+    const QString table =
+        a.isSet(QStringLiteral("table")) ? a.value(QStringLiteral("table")) : kNoTextbook;
+    if (!a.isSet(QStringLiteral("grade")))
+        return usageError(err, QStringLiteral("check には --grade G を指定してください。"));
     bool ok = false;
     const int pupilsGrade = grade.toInt(&ok);
     if (!ok || pupilsGrade < 1 || pupilsGrade > 6)

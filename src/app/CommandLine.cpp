@@ -21,7 +21,7 @@
 #include <unistd.h>
 
 #include <functional>
-#include <map>
+#include <vector>
 
 namespace kakitori {
 
@@ -32,10 +32,36 @@ struct Streams {
     QTextStream& err;
 };
 
-int pagesCommand(Streams io, const QStringList& args)
+const CommandSpec& pagesCommandSpec()
 {
-    if (args.size() != 1)
-        return usageError(io.err, QStringLiteral("pages には FILE をひとつ指定してください。"));
+    static const CommandSpec spec{
+        QStringLiteral("pages"),
+        {QStringLiteral("FILE")},
+        QStringLiteral("pages FILE"),
+        QStringLiteral("頁ごとに 番号 TAB 見出し TAB 項目数"),
+        {},
+    };
+    return spec;
+}
+
+const CommandSpec& pageCommandSpec()
+{
+    static const CommandSpec spec{
+        QStringLiteral("page"),
+        {QStringLiteral("FILE"), QStringLiteral("INDEX")},
+        QStringLiteral("page FILE INDEX"),
+        QStringLiteral("INDEX 番目（0 から）の頁を JSON で"),
+        {},
+    };
+    return spec;
+}
+
+int pagesCommand(Streams io, const QStringList& words)
+{
+    const auto arguments = parseCommand(pagesCommandSpec(), words, io.out, io.err);
+    if (const int* code = std::get_if<int>(&arguments))
+        return *code;
+    const QStringList& args = std::get<CommandArguments>(arguments).positional();
     const auto read = readProblemForCommand(args[0], io.err);
     if (!read)
         return kExitFailure;
@@ -56,10 +82,12 @@ QString pageJson(const Page& page)
         .arg(jsonString(page.heading), jsonString(page.font), rows.join(QLatin1Char(',')));
 }
 
-int pageCommand(Streams io, const QStringList& args)
+int pageCommand(Streams io, const QStringList& words)
 {
-    if (args.size() != 2)
-        return usageError(io.err, QStringLiteral("page には FILE と INDEX を指定してください。"));
+    const auto arguments = parseCommand(pageCommandSpec(), words, io.out, io.err);
+    if (const int* code = std::get_if<int>(&arguments))
+        return *code;
+    const QStringList& args = std::get<CommandArguments>(arguments).positional();
     bool isNumber = false;
     const int index = args[1].toInt(&isNumber);
     if (!isNumber)
@@ -89,47 +117,83 @@ bool standardOutputReaderGone()
     return ::poll(&out, 1, 0) == 1 && (out.revents & POLLERR);
 }
 
-using Command = std::function<int(Streams, const QStringList&)>;
+using Run = std::function<int(Streams, const QStringList&)>;
 
-const std::map<QString, Command>& commands()
+struct Command {
+    const CommandSpec& spec;
+    Run run;
+};
+
+// Every subcommand, in the order of the usage.
+const std::vector<Command>& commands()
 {
-    static const std::map<QString, Command> table = {
-        {QStringLiteral("pages"), pagesCommand},
-        {QStringLiteral("page"), pageCommand},
-        {QStringLiteral("kanji"),
-         [](Streams io, const QStringList& args) { return kanjiCommand(args, io.out, io.err); }},
-        {QStringLiteral("search"),
-         [](Streams io, const QStringList& args) { return searchCommand(args, io.out, io.err); }},
-        {QStringLiteral("render"),
+    static const std::vector<Command> table = {
+        {pagesCommandSpec(), pagesCommand},
+        {pageCommandSpec(), pageCommand},
+        {renderCommandSpec(),
          [](Streams io, const QStringList& args) { return renderCommand(args, io.out, io.err); }},
-        {QStringLiteral("paper"),
+        {paperCommandSpec(),
          [](Streams io, const QStringList& args) { return paperCommand(args, io.out, io.err); }},
-        {QStringLiteral("convert"),
+        {kanjiCommandSpec(),
+         [](Streams io, const QStringList& args) { return kanjiCommand(args, io.out, io.err); }},
+        {searchCommandSpec(),
+         [](Streams io, const QStringList& args) { return searchCommand(args, io.out, io.err); }},
+        {convertCommandSpec(),
          [](Streams io, const QStringList& args) { return convertCommand(args, io.out, io.err); }},
-        {QStringLiteral("join"),
+        {joinCommandSpec(),
          [](Streams io, const QStringList& args) { return joinCommand(args, io.out, io.err); }},
-        {QStringLiteral("readings"),
+        {readingsCommandSpec(),
          [](Streams io, const QStringList& args) {
              return readingsCommand(args, io.out, io.err, MecabReadings::shared());
          }},
-        {QStringLiteral("check"),
+        {checkCommandSpec(),
          [](Streams io, const QStringList& args) { return checkCommand(args, io.out, io.err); }},
-        {QStringLiteral("--version"),
-         [](Streams io, const QStringList&) {
-             io.out << versionText() << '\n';
-             return 0;
-         }},
-        {QStringLiteral("--help"),
-         [](Streams io, const QStringList&) {
-             const QString guide = userGuidePath();
-             io.out << usageText() << '\n'
-                    << QStringLiteral("使い方の説明: %1")
-                           .arg(guide.isEmpty() ? QStringLiteral("（見つかりません）") : guide)
-                    << '\n';
-             return 0;
-         }},
     };
     return table;
+}
+
+const Command* findCommand(const QString& name)
+{
+    for (const Command& command : commands())
+        if (command.spec.name == name)
+            return &command;
+    return nullptr;
+}
+
+// The usage of every command and where the guide is: what kakitori --help prints.
+QString fullHelp()
+{
+    const QString guide = userGuidePath();
+    return usageText() + QStringLiteral("使い方の説明: %1\n")
+                             .arg(guide.isEmpty() ? QStringLiteral("（見つかりません）") : guide);
+}
+
+// kakitori without a subcommand: the window, with the FILE to open.
+const CommandSpec& windowCommandSpec()
+{
+    static const CommandSpec spec{
+        {},
+        {QStringLiteral("[FILE]")},
+        QStringLiteral("[FILE]"),
+        QStringLiteral("画面を開く（FILE を開いた状態で）"),
+        {},
+        fullHelp,
+    };
+    return spec;
+}
+
+// The words without a subcommand: -h, -v, a usage error, or nothing when they ask for the window.
+std::optional<int> answerWithoutSubcommand(const QStringList& args, QTextStream& out,
+                                           QTextStream& err)
+{
+    const auto arguments = parseCommand(windowCommandSpec(), args, out, err);
+    if (const int* code = std::get_if<int>(&arguments))
+        return *code;
+    const CommandArguments& a = std::get<CommandArguments>(arguments);
+    // A word that is neither a subcommand nor a file is most likely a mistyped subcommand.
+    if (!a.positional().isEmpty() && !QFileInfo::exists(a[0]) && !isProblemFilePath(a[0]))
+        return usageError(err, QStringLiteral("不明なコマンド %1 です。").arg(a[0]));
+    return std::nullopt;
 }
 
 } // namespace
@@ -146,20 +210,11 @@ std::optional<ProblemRead> readProblemForCommand(const QString& path, QTextStrea
     return read;
 }
 
-int usageError(QTextStream& err, const QString& problem)
+std::optional<int> desktopStartRefusal(const QStringList& args, bool hasDisplay, QTextStream& out,
+                                       QTextStream& err)
 {
-    err << problem << '\n' << QStringLiteral("詳しくは kakitori --help") << '\n';
-    return kExitUsage;
-}
-
-std::optional<int> desktopStartRefusal(const QStringList& args, bool hasDisplay, QTextStream& err)
-{
-    if (args.size() > 1)
-        return usageError(err, QStringLiteral("画面は FILE をひとつだけ開けます。"));
-    // A word that is neither a subcommand nor a file is most likely a mistyped subcommand.
-    if (args.size() == 1 && !QFileInfo::exists(args[0]) &&
-        (args[0].startsWith(QLatin1Char('-')) || !isProblemFilePath(args[0])))
-        return usageError(err, QStringLiteral("分からないコマンドです: %1").arg(args[0]));
+    if (const auto answered = answerWithoutSubcommand(args, out, err))
+        return answered;
     if (!hasDisplay) {
         err << QStringLiteral("画面を開くにはデスクトップが必要です。画面なしで問題用紙を作るには "
                               "kakitori render FILE --sheet KIND --pdf OUT を使ってください。")
@@ -171,7 +226,7 @@ std::optional<int> desktopStartRefusal(const QStringList& args, bool hasDisplay,
 
 bool isSubcommand(const QString& name)
 {
-    return commands().contains(name);
+    return findCommand(name) != nullptr;
 }
 
 QString rowFieldName(RowField field)
@@ -183,56 +238,29 @@ QString rowFieldName(RowField field)
     return names[static_cast<int>(field)];
 }
 
-QString versionText()
-{
-    return QStringLiteral("kakitori " KAKITORI_VERSION);
-}
-
 QString usageText()
 {
-    return QStringLiteral(
-        "使い方:\n"
-        "  kakitori [FILE]              画面を開く（FILE を開いた状態で）\n"
-        "  kakitori --version           版を表示する\n"
-        "  kakitori --help              この使い方を表示する\n"
-        "  kakitori pages FILE          頁ごとに 番号 TAB 見出し TAB 項目数\n"
-        "  kakitori page FILE INDEX     INDEX 番目（0 から）の頁を JSON で\n"
-        "  kakitori render FILE --sheet KIND [--page N | --all] [--font NAME]\n"
-        "                  [--size PT] [--no-frames] [--two-sheet] [--narrow] [--answers]\n"
-        "                  [--pdf OUT] [--trace OUT] [--printer QUEUE]\n"
-        "                               KIND: writing, practice, reading, sentence, three\n"
-        "  kakitori paper KIND [options] [--font NAME] [--pdf OUT] [--trace OUT]\n"
-        "                  [--printer QUEUE]   （QUEUE が空なら既定のプリンター）\n"
-        "                  practice-book --kanji K [--stroke-order] [--answers]\n"
-        "                  list-table [--table T --grade G]\n"
-        "                  manuscript [--grid 20|16|14|12|10] [--paper a4|b4] [--guides]\n"
-        "                             [--no-ruby] [--title TEXT] [--words FILE --page N]\n"
-        "                             [--colour 0xBBGGRR]\n"
-        "                  ruled [--lines N] [--guides] [--title TEXT]\n"
-        "                               漢字練習帳・漢字一覧表・原稿用紙・罫線用紙を作る\n"
-        "  kakitori kanji TABLE GRADE   その学年の配当表の行（TABLE: 光村図書20 など）\n"
-        "  kakitori search on|kun TEXT  読みの始め（ひらがなかカタカナ）で漢字を探す\n"
-        "  kakitori convert IN OUT      問題ファイルを画面の保存と同じ形で OUT に保存する\n"
-        "  kakitori join [--number SUFFIX] [--force] OUT FILE...\n"
-        "                               FILE の頁を順に結合して OUT に保存する（--number:\n"
-        "                               見出しを全角の番号の逆順＋SUFFIX に）\n"
-        "  kakitori readings FILE [--page N] [--write OUT]\n"
-        "                               読みが空の語ごとに 頁 TAB 行 TAB 欄 TAB 語 TAB 読みの案\n"
-        "                               （--write: 読みを入れた写しを OUT に保存する）\n"
-        "  kakitori check FILE --grade G [--table T]\n"
-        "                               G年生がまだ習わない漢字をすべて 頁 TAB 行 TAB 欄 TAB\n"
-        "                               漢字 TAB 習う学年（0: 小学校外）TAB ruby（読みつき）か\n"
-        "                               bare（読みなし）で。見つかれば終了コード 3\n");
+    QString text = QStringLiteral("使い方:\n") + commandUsageLines(windowCommandSpec()) +
+                   QStringLiteral("  kakitori --version, -v       版を表示する\n"
+                                  "  kakitori --help, -h          この使い方を表示する\n"
+                                  "  kakitori COMMAND --help      COMMAND の使い方を表示する\n");
+    for (const Command& command : commands())
+        text += commandUsageLines(command.spec);
+    return text;
 }
 
 std::optional<int> runSubcommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.isEmpty())
         return std::nullopt;
-    const auto command = commands().find(args[0]);
-    if (command == commands().end())
+    std::optional<int> answered;
+    if (const Command* command = findCommand(args[0]))
+        answered = command->run(Streams{out, err}, args.mid(1));
+    else
+        answered = answerWithoutSubcommand(args, out, err);
+    if (!answered)
         return std::nullopt;
-    int code = command->second(Streams{out, err}, args.mid(1));
+    int code = *answered;
     errno = 0;
     out.flush();
     // A full disk or a closed pipe behind standard output: what was asked for did not arrive.

@@ -1,26 +1,24 @@
 #pragma once
 
+#include "app/CommandParser.h"
 #include "data/Page.h"
 #include "data/ProblemFile.h"
-
-#include <QStringList>
-#include <QTextStream>
 
 #include <optional>
 
 namespace kakitori {
 
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-
-// Runs a subcommand (the arguments without the program name) and returns its exit code, or
-// nothing when the arguments name no subcommand and the desktop application should start.
+// Runs what the arguments (without the program name) ask for and returns its exit code: a
+// subcommand, or without one -h/--help, -v/--version or a usage error; nothing when they ask for
+// the desktop application (no argument, or the FILE to open).
 std::optional<int> runSubcommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
-// The exit code when the desktop application must not start with these arguments (the program
-// name left out), after saying why on err: more than one argument or an unknown word (usage
-// error), or no display to open the window on.
-std::optional<int> desktopStartRefusal(const QStringList& args, bool hasDisplay, QTextStream& err);
+// The exit code when the desktop application is not to start with these arguments (the program
+// name left out), after answering on out or err: -h/--help or -v/--version, a usage error (an
+// unknown option, a word that is neither a subcommand nor a problem file, a second FILE), or no
+// display to open the window on.
+std::optional<int> desktopStartRefusal(const QStringList& args, bool hasDisplay, QTextStream& out,
+                                       QTextStream& err);
 
 // True when name is one of the subcommands.
 bool isSubcommand(const QString& name);
@@ -29,17 +27,11 @@ bool isSubcommand(const QString& name);
 // tail.
 QString rowFieldName(RowField field);
 
-// "kakitori" and the version, as --version prints it.
-QString versionText();
-
-// The usage text printed with a usage error and by --help.
+// The usage of every command, as kakitori --help prints it.
 QString usageText();
 
 // Reads a problem file for a subcommand: nothing after saying why on err; its warnings go to err
 // and the command goes on.
 std::optional<ProblemRead> readProblemForCommand(const QString& path, QTextStream& err);
-
-// Writes the problem and the usage text; returns the usage error's exit code.
-int usageError(QTextStream& err, const QString& problem);
 
 } // namespace kakitori

@@ -6,10 +6,24 @@
 
 namespace kakitori {
 
-int convertCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+const CommandSpec& convertCommandSpec()
 {
-    if (args.size() != 2)
-        return usageError(err, QStringLiteral("convert には IN と OUT を指定してください。"));
+    static const CommandSpec spec{
+        QStringLiteral("convert"),
+        {QStringLiteral("IN"), QStringLiteral("OUT")},
+        QStringLiteral("convert IN OUT"),
+        QStringLiteral("問題ファイルを画面の保存と同じ形で OUT に保存する"),
+        {},
+    };
+    return spec;
+}
+
+int convertCommand(const QStringList& words, QTextStream& out, QTextStream& err)
+{
+    const auto arguments = parseCommand(convertCommandSpec(), words, out, err);
+    if (const int* code = std::get_if<int>(&arguments))
+        return *code;
+    const QStringList& args = std::get<CommandArguments>(arguments).positional();
     if (args[1].isEmpty())
         return usageError(err, QStringLiteral("convert の OUT が空です。"));
     const QString target = problemOutputPath(args[1]);

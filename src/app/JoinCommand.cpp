@@ -11,29 +11,36 @@
 
 namespace kakitori {
 
+const CommandSpec& joinCommandSpec()
+{
+    static const CommandSpec spec{
+        QStringLiteral("join"),
+        {QStringLiteral("OUT"), QStringLiteral("FILE...")},
+        QStringLiteral("join [--number SUFFIX] [--force] OUT FILE..."),
+        QStringLiteral("FILE の頁を順に結合して OUT に保存する（--number:\n"
+                       "見出しを全角の番号の逆順＋SUFFIX に）"),
+        {
+            {QStringLiteral("number"), QStringLiteral("SUFFIX"),
+             QStringLiteral("見出しを全角の番号の逆順と SUFFIX（例: 級）にする")},
+            {QStringLiteral("force"),
+             {},
+             QStringLiteral("OUT があっても置き換える（元のファイルはバックアップに残る）")},
+        },
+    };
+    return spec;
+}
+
 int joinCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
+    const auto arguments = parseCommand(joinCommandSpec(), args, out, err);
+    if (const int* code = std::get_if<int>(&arguments))
+        return *code;
+    const CommandArguments& a = std::get<CommandArguments>(arguments);
     std::optional<QString> suffix;
-    bool force = false;
-    QStringList paths;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QStringLiteral("--number")) {
-            if (i + 1 >= args.size())
-                return usageError(err, QStringLiteral("--number には見出しの番号の後に付ける"
-                                                      "文字（例: 級）が必要です。"));
-            suffix = args[++i];
-        } else if (a == QStringLiteral("--force")) {
-            force = true;
-        } else if (a.startsWith(QStringLiteral("--"))) {
-            return usageError(err, QStringLiteral("join には使えない引数です: %1").arg(a));
-        } else {
-            paths.append(a);
-        }
-    }
-    if (paths.size() < 2)
-        return usageError(err, QStringLiteral("join には OUT と、結合する FILE を指定して"
-                                              "ください。"));
+    if (a.isSet(QStringLiteral("number")))
+        suffix = a.value(QStringLiteral("number"));
+    const bool force = a.isSet(QStringLiteral("force"));
+    QStringList paths = a.positional();
     const QString target = paths.takeFirst();
     if (!isProblemFilePath(target))
         return usageError(

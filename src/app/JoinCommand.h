@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QStringList>
-#include <QTextStream>
+#include "app/CommandParser.h"
 
 namespace kakitori {
 
@@ -11,6 +10,7 @@ namespace kakitori {
 // OUT is written through the problem-file writer (code page 932, CR LF, the backup); an existing
 // OUT is replaced only with --force. More than 201 lines in all are refused, naming the file that
 // passed the limit, and nothing is written. Prints the path written.
+const CommandSpec& joinCommandSpec();
 int joinCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace kakitori

@@ -5,10 +5,36 @@
 
 namespace kakitori {
 
-int kanjiCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+const CommandSpec& kanjiCommandSpec()
 {
-    if (args.size() != 2)
-        return usageError(err, QStringLiteral("kanji には TABLE と GRADE を指定してください。"));
+    static const CommandSpec spec{
+        QStringLiteral("kanji"),
+        {QStringLiteral("TABLE"), QStringLiteral("GRADE")},
+        QStringLiteral("kanji TABLE GRADE"),
+        QStringLiteral("その学年の配当表の行（TABLE: 光村図書20 など）"),
+        {},
+    };
+    return spec;
+}
+
+const CommandSpec& searchCommandSpec()
+{
+    static const CommandSpec spec{
+        QStringLiteral("search"),
+        {QStringLiteral("on|kun"), QStringLiteral("TEXT")},
+        QStringLiteral("search on|kun TEXT"),
+        QStringLiteral("読みの始め（ひらがなかカタカナ）で漢字を探す"),
+        {},
+    };
+    return spec;
+}
+
+int kanjiCommand(const QStringList& words, QTextStream& out, QTextStream& err)
+{
+    const auto arguments = parseCommand(kanjiCommandSpec(), words, out, err);
+    if (const int* code = std::get_if<int>(&arguments))
+        return *code;
+    const QStringList& args = std::get<CommandArguments>(arguments).positional();
     if (!textbookChoices().contains(args[0]))
         return usageError(err, QStringLiteral("TABLE は %1 のどれかです: %2")
                                    .arg(textbookChoices().join(QStringLiteral(", ")), args[0]));
@@ -21,14 +47,15 @@ int kanjiCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     return 0;
 }
 
-int searchCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+int searchCommand(const QStringList& words, QTextStream& out, QTextStream& err)
 {
-    const bool known =
-        args.size() == 2 && (args[0] == QStringLiteral("on") || args[0] == QStringLiteral("kun"));
-    if (!known)
-        return usageError(
-            err, QStringLiteral(
-                     "search には on か kun と、ひらがなかカタカナの TEXT を指定してください。"));
+    const auto arguments = parseCommand(searchCommandSpec(), words, out, err);
+    if (const int* code = std::get_if<int>(&arguments))
+        return *code;
+    const QStringList& args = std::get<CommandArguments>(arguments).positional();
+    if (args[0] != QStringLiteral("on") && args[0] != QStringLiteral("kun"))
+        return usageError(err,
+                          QStringLiteral("search の最初の語は on か kun です: %1").arg(args[0]));
     const ReadingKind kind = args[0] == QStringLiteral("on") ? ReadingKind::On : ReadingKind::Kun;
     const ReadingSearch search = searchReadings(GradeTables::builtIn(), kind, args[1]);
     if (search.error)

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QStringList>
-#include <QTextStream>
+#include "app/CommandParser.h"
 
 namespace kakitori {
+
+const CommandSpec& kanjiCommandSpec();
+const CommandSpec& searchCommandSpec();
 
 // kakitori kanji TABLE GRADE: the rows of a grade allocation table whose grade field is GRADE,
 // as stored, one a line, in table order (header rows included).

@@ -33,50 +33,27 @@ struct PaperArgs {
     }
 };
 
-// The options each kind takes, those with a value and the flags.
-struct KindOptions {
-    QStringList values;
-    QStringList flags;
-};
+const QStringList kKinds = {QStringLiteral("practice-book"), QStringLiteral("list-table"),
+                            QStringLiteral("manuscript"), QStringLiteral("ruled")};
 
-const std::map<QString, KindOptions>& kindOptions()
+// Reads the arguments, or returns the reason they are not a paper request.
+std::variant<PaperArgs, QString> parseArgs(const CommandSpec& spec, const CommandArguments& a)
 {
-    static const std::map<QString, KindOptions> table = {
-        {QStringLiteral("practice-book"),
-         {{QStringLiteral("--kanji")}, {QStringLiteral("--stroke-order"), QStringLiteral("--answers")}}},
-        {QStringLiteral("list-table"), {{QStringLiteral("--table"), QStringLiteral("--grade")}, {}}},
-        {QStringLiteral("manuscript"),
-         {{QStringLiteral("--grid"), QStringLiteral("--paper"), QStringLiteral("--title"),
-           QStringLiteral("--words"), QStringLiteral("--page"), QStringLiteral("--colour")},
-          {QStringLiteral("--guides"), QStringLiteral("--no-ruby")}}},
-        {QStringLiteral("ruled"),
-         {{QStringLiteral("--lines"), QStringLiteral("--title")}, {QStringLiteral("--guides")}}},
-    };
-    return table;
-}
-
-const QStringList kCommonValues = {QStringLiteral("--font"), QStringLiteral("--pdf"),
-                                   QStringLiteral("--trace"), QStringLiteral("--printer")};
-
-std::variant<PaperArgs, QString> parseArgs(const QStringList& args)
-{
-    if (args.isEmpty() || !kindOptions().contains(args[0]))
-        return QStringLiteral("paper の種類は practice-book, list-table, manuscript, ruled "
-                              "のどれかです。");
     PaperArgs r;
-    r.kind = args[0];
-    const KindOptions& options = kindOptions().at(r.kind);
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (options.flags.contains(a)) {
-            r.flags.insert(a);
-        } else if (options.values.contains(a) || kCommonValues.contains(a)) {
-            if (i + 1 >= args.size())
-                return QStringLiteral("%1 には値が必要です。").arg(a);
-            r.values[a] = args[++i];
-        } else {
-            return QStringLiteral("paper %1 には使えない引数です: %2").arg(r.kind, a);
-        }
+    r.kind = a[0];
+    if (!kKinds.contains(r.kind))
+        return QStringLiteral("paper の種類は %1 のどれかです: %2")
+            .arg(kKinds.join(QStringLiteral(", ")), r.kind);
+    for (const OptionSpec& option : spec.options) {
+        if (!a.isSet(option.name))
+            continue;
+        const QString written = QStringLiteral("--") + option.name;
+        if (!option.kinds.isEmpty() && !option.kinds.contains(r.kind))
+            return QStringLiteral("%1 は paper %2 には使えません。").arg(written, r.kind);
+        if (option.valueName.isEmpty())
+            r.flags.insert(written);
+        else
+            r.values[written] = a.value(option.name);
     }
     if (!r.has(QStringLiteral("--pdf")) && !r.has(QStringLiteral("--trace")) &&
         !r.has(QStringLiteral("--printer")))
@@ -85,8 +62,8 @@ std::variant<PaperArgs, QString> parseArgs(const QStringList& args)
 }
 
 // A whole number of the option within [low, high], or the message that refuses it.
-std::variant<int, QString> number(const PaperArgs& a, const QString& option, int fallback,
-                                  int low, int high)
+std::variant<int, QString> number(const PaperArgs& a, const QString& option, int fallback, int low,
+                                  int high)
 {
     if (!a.has(option))
         return fallback;
@@ -118,15 +95,18 @@ Drawing practiceBook(const PaperArgs& a, const QString& font)
 {
     const QString kanji = a.value(QStringLiteral("--kanji"));
     if (kanji.isEmpty())
-        return refusal(QStringLiteral("practice-book には --kanji で漢字をひとつ指定してください。"));
+        return refusal(
+            QStringLiteral("practice-book には --kanji で漢字をひとつ指定してください。"));
     PracticeBookInput input;
     input.font = font;
     input.model = kanji;
     input.reference = kanji;
     if (a.flags.contains(QStringLiteral("--stroke-order"))) {
+        // The machine lacks the face: no mistake of the command line.
         if (!isFamilyInstalled(kStrokeOrderFace))
-            return refusal(QStringLiteral("筆順の書体（KanjiStrokeOrders）がありません。"
-                                  "fonts-kanjistrokeorders パッケージを入れてください。"));
+            return Refusal{QStringLiteral("筆順の書体（KanjiStrokeOrders）がありません。"
+                                          "fonts-kanjistrokeorders パッケージを入れてください。"),
+                           false};
         input.strokeOrder = true;
     }
     if (a.flags.contains(QStringLiteral("--answers"))) {
@@ -144,7 +124,7 @@ Drawing listTable(const PaperArgs& a, const QString& font)
         const QString table = a.value(QStringLiteral("--table"));
         if (!textbookChoices().contains(table))
             return refusal(QStringLiteral("--table は %1 のどれかです。")
-                .arg(textbookChoices().join(QStringLiteral(", "))));
+                               .arg(textbookChoices().join(QStringLiteral(", "))));
         const auto grade = number(a, QStringLiteral("--grade"), 0, 1, 6);
         if (const QString* refused = std::get_if<QString>(&grade))
             return refusal(*refused);
@@ -190,13 +170,16 @@ Drawing manuscript(const PaperArgs& a, const QString& font)
         return refusal(*refused);
     paper.grid = std::get<int>(grid);
     if (!QList<int>{20, 16, 14, 12, 10}.contains(paper.grid))
-        return refusal(QStringLiteral("--grid は 20, 16, 14, 12, 10 のどれかです: %1").arg(paper.grid));
+        return refusal(
+            QStringLiteral("--grid は 20, 16, 14, 12, 10 のどれかです: %1").arg(paper.grid));
     if ((practice || a.has(QStringLiteral("--page")) || a.has(QStringLiteral("--colour"))) &&
         paper.grid != 10)
-        return refusal(QStringLiteral("--words, --page, --colour は練習プリント（--grid 10）のものです。"));
+        return refusal(
+            QStringLiteral("--words, --page, --colour は練習プリント（--grid 10）のものです。"));
     const QString size = a.value(QStringLiteral("--paper")).toLower();
     if (!size.isEmpty() && size != QStringLiteral("a4") && size != QStringLiteral("b4"))
-        return refusal(QStringLiteral("--paper は a4 か b4 です: %1").arg(a.value(QStringLiteral("--paper"))));
+        return refusal(
+            QStringLiteral("--paper は a4 か b4 です: %1").arg(a.value(QStringLiteral("--paper"))));
     paper.b4 = size == QStringLiteral("b4");
     paper.guides = a.flags.contains(QStringLiteral("--guides"));
     paper.ruby = !a.flags.contains(QStringLiteral("--no-ruby"));
@@ -217,7 +200,7 @@ Drawing manuscript(const PaperArgs& a, const QString& font)
         colour = a.value(QStringLiteral("--colour")).toUInt(&ok, 0);
         if (!ok || colour > 0xFFFFFF)
             return refusal(QStringLiteral("--colour は 0xBBGGRR の色です: %1")
-                .arg(a.value(QStringLiteral("--colour"))));
+                               .arg(a.value(QStringLiteral("--colour"))));
     }
     return [paper, words, colour](PrintSurface& s) { drawPracticePrint(s, paper, words, colour); };
 }
@@ -245,9 +228,82 @@ Drawing ruled(const PaperArgs& a, const QString& font)
 
 } // namespace
 
+const CommandSpec& paperCommandSpec()
+{
+    const QStringList practiceBook{QStringLiteral("practice-book")};
+    const QStringList listTable{QStringLiteral("list-table")};
+    const QStringList manuscript{QStringLiteral("manuscript")};
+    static const CommandSpec spec{
+        QStringLiteral("paper"),
+        {QStringLiteral("KIND")},
+        QStringLiteral(
+            "paper KIND [options] [--font NAME] [--pdf OUT] [--trace OUT] [--printer QUEUE]\n"
+            "                practice-book --kanji K [--stroke-order] [--answers]\n"
+            "                list-table [--table T --grade G]\n"
+            "                manuscript [--grid 20|16|14|12|10] [--paper a4|b4] [--guides]\n"
+            "                           [--no-ruby] [--title TEXT] [--words FILE --page N]\n"
+            "                           [--colour 0xBBGGRR]\n"
+            "                ruled [--lines N] [--guides] [--title TEXT]"),
+        QStringLiteral("漢字練習帳・漢字一覧表・原稿用紙・罫線用紙を画面なしで作る\n"
+                       "（QUEUE が空なら既定のプリンター）"),
+        {
+            {QStringLiteral("kanji"), QStringLiteral("K"), QStringLiteral("練習する漢字"),
+             practiceBook},
+            {QStringLiteral("stroke-order"),
+             {},
+             QStringLiteral("筆順の数字付きの字体（KanjiStrokeOrders）で書く"),
+             practiceBook},
+            {QStringLiteral("answers"),
+             {},
+             QStringLiteral("先生用に解答を赤で入れる"),
+             practiceBook},
+            {QStringLiteral("table"), QStringLiteral("T"),
+             QStringLiteral("教科書会社の配当表（光村図書20 など）"), listTable},
+            {QStringLiteral("grade"), QStringLiteral("G"), QStringLiteral("学年（1 から 6）"),
+             listTable},
+            {QStringLiteral("grid"), QStringLiteral("N"),
+             QStringLiteral("マス目 20, 16, 14, 12 か 10（10: 練習プリント）"), manuscript},
+            {QStringLiteral("paper"), QStringLiteral("SIZE"), QStringLiteral("用紙 a4 か b4"),
+             manuscript},
+            {QStringLiteral("guides"),
+             {},
+             QStringLiteral("点線の中心線を引く"),
+             {QStringLiteral("manuscript"), QStringLiteral("ruled")}},
+            {QStringLiteral("no-ruby"),
+             {},
+             QStringLiteral("練習プリントに読みを入れない"),
+             manuscript},
+            {QStringLiteral("title"),
+             QStringLiteral("TEXT"),
+             QStringLiteral("題"),
+             {QStringLiteral("manuscript"), QStringLiteral("ruled")}},
+            {QStringLiteral("words"), QStringLiteral("FILE"),
+             QStringLiteral("練習プリントにする問題ファイル"), manuscript},
+            {QStringLiteral("page"), QStringLiteral("N"),
+             QStringLiteral("練習プリントにする頁（0 から）"), manuscript},
+            {QStringLiteral("colour"), QStringLiteral("0xBBGGRR"),
+             QStringLiteral("練習プリントの語の色"), manuscript},
+            {QStringLiteral("lines"),
+             QStringLiteral("N"),
+             QStringLiteral("罫線の行数（1 から 60）"),
+             {QStringLiteral("ruled")}},
+            {QStringLiteral("font"), QStringLiteral("NAME"), QStringLiteral("書体")},
+            {QStringLiteral("pdf"), QStringLiteral("OUT"), QStringLiteral("PDF を OUT に書く")},
+            {QStringLiteral("trace"), QStringLiteral("OUT"),
+             QStringLiteral("描画の記録を OUT に書く（- なら標準出力）")},
+            {QStringLiteral("printer"), QStringLiteral("QUEUE"),
+             QStringLiteral("CUPS のプリンター QUEUE で印刷する（空なら既定のプリンター）")},
+        },
+    };
+    return spec;
+}
+
 int paperCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    const auto parsed = parseArgs(args);
+    const auto arguments = parseCommand(paperCommandSpec(), args, out, err);
+    if (const int* code = std::get_if<int>(&arguments))
+        return *code;
+    const auto parsed = parseArgs(paperCommandSpec(), std::get<CommandArguments>(arguments));
     if (const QString* problem = std::get_if<QString>(&parsed))
         return usageError(err, *problem);
     const PaperArgs& a = std::get<PaperArgs>(parsed);

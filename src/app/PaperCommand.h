@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QStringList>
-#include <QTextStream>
+#include "app/CommandParser.h"
 
 namespace kakitori {
 
@@ -12,6 +11,7 @@ namespace kakitori {
 //              [--words FILE --page N] [--colour 0xBBGGRR]
 //   ruled [--lines N] [--guides] [--title TEXT]
 // The reference sheets and the blank paper as the window prints them.
+const CommandSpec& paperCommandSpec();
 int paperCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace kakitori

@@ -18,42 +18,53 @@ struct ReadingsArgs {
     std::optional<QString> writeTo;
 };
 
-std::variant<ReadingsArgs, QString> parseArgs(const QStringList& args)
+std::variant<ReadingsArgs, QString> parseArgs(const CommandArguments& a)
 {
     ReadingsArgs r;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QStringLiteral("--page") || a == QStringLiteral("--write")) {
-            if (i + 1 >= args.size())
-                return QStringLiteral("%1 には値が必要です。").arg(a);
-            const QString& value = args[++i];
-            if (a == QStringLiteral("--write")) {
-                if (value.isEmpty())
-                    return QStringLiteral("--write の OUT が空です。");
-                r.writeTo = problemOutputPath(value);
-                continue;
-            }
-            bool ok = false;
-            r.page = value.toInt(&ok);
-            if (!ok || *r.page < 0)
-                return QStringLiteral("--page は 0 から始まる頁の番号です: %1").arg(value);
-        } else if (a.startsWith(QStringLiteral("--")) || !r.file.isEmpty()) {
-            return QStringLiteral("readings には使えない引数です: %1").arg(a);
-        } else {
-            r.file = a;
-        }
+    r.file = a[0];
+    if (a.isSet(QStringLiteral("write"))) {
+        const QString value = a.value(QStringLiteral("write"));
+        if (value.isEmpty())
+            return QStringLiteral("--write の OUT が空です。");
+        r.writeTo = problemOutputPath(value);
     }
-    if (r.file.isEmpty())
-        return QStringLiteral("readings には FILE を指定してください。");
+    if (a.isSet(QStringLiteral("page"))) {
+        const QString value = a.value(QStringLiteral("page"));
+        bool ok = false;
+        r.page = value.toInt(&ok);
+        if (!ok || *r.page < 0)
+            return QStringLiteral("--page は 0 から始まる頁の番号です: %1").arg(value);
+    }
     return r;
 }
 
 } // namespace
 
+const CommandSpec& readingsCommandSpec()
+{
+    static const CommandSpec spec{
+        QStringLiteral("readings"),
+        {QStringLiteral("FILE")},
+        QStringLiteral("readings FILE [--page N] [--write OUT]"),
+        QStringLiteral("読みが空の語ごとに 頁 TAB 行 TAB 欄 TAB 語 TAB 読みの案\n"
+                       "（--write: 読みを入れた写しを OUT に保存する）"),
+        {
+            {QStringLiteral("page"), QStringLiteral("N"),
+             QStringLiteral("N 番目（0 から）の頁だけ（既定: 全部の頁）")},
+            {QStringLiteral("write"), QStringLiteral("OUT"),
+             QStringLiteral("読みを入れた写しを、convert と同じ形で OUT に保存する")},
+        },
+    };
+    return spec;
+}
+
 int readingsCommand(const QStringList& args, QTextStream& out, QTextStream& err,
                     const ReadingSource& source)
 {
-    const auto parsed = parseArgs(args);
+    const auto arguments = parseCommand(readingsCommandSpec(), args, out, err);
+    if (const int* code = std::get_if<int>(&arguments))
+        return *code;
+    const auto parsed = parseArgs(std::get<CommandArguments>(arguments));
     if (const QString* problem = std::get_if<QString>(&parsed))
         return usageError(err, *problem);
     const ReadingsArgs& a = std::get<ReadingsArgs>(parsed);

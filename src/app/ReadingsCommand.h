@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QStringList>
-#include <QTextStream>
+#include "app/CommandParser.h"
 
 namespace kakitori {
 
 class ReadingSource;
+
+const CommandSpec& readingsCommandSpec();
 
 // kakitori readings FILE [--page N] [--write OUT]: every word whose reading cell is empty, with
 // the reading proposed for it; --write saves a copy with them filled, as convert saves.

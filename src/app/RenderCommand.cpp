@@ -31,71 +31,45 @@ const std::map<QString, SheetKind> kKinds = {
 };
 
 // Reads the arguments, or returns the reason they are not a render request.
-std::variant<RenderRequest, QString> parse(const QStringList& args)
+std::variant<RenderRequest, QString> parse(const CommandArguments& a)
 {
     RenderRequest r;
-    bool haveSheet = false, havePage = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const auto value = [&]() -> std::optional<QString> {
-            if (i + 1 >= args.size())
-                return std::nullopt;
-            return args[++i];
-        };
-        if (a == QStringLiteral("--all")) {
-            r.all = true;
-        } else if (a == QStringLiteral("--no-frames")) {
-            r.options.writingFrames = false;
-        } else if (a == QStringLiteral("--two-sheet")) {
-            r.options.twoSheetReading = true;
-        } else if (a == QStringLiteral("--narrow")) {
-            r.options.narrowReadingSpacing = true;
-        } else if (a == QStringLiteral("--answers")) {
-            r.options.answerKeys = true;
-        } else if (a == QStringLiteral("--sheet") || a == QStringLiteral("--page") ||
-                   a == QStringLiteral("--font") || a == QStringLiteral("--size") ||
-                   a == QStringLiteral("--pdf") || a == QStringLiteral("--trace") ||
-                   a == QStringLiteral("--printer")) {
-            const auto v = value();
-            if (!v)
-                return QStringLiteral("%1 には値が必要です。").arg(a);
-            bool ok = true;
-            if (a == QStringLiteral("--sheet")) {
-                const auto kind = kKinds.find(*v);
-                if (kind == kKinds.end())
-                    return QStringLiteral("--sheet は writing, practice, reading, sentence, three "
-                                          "のどれかです: %1")
-                        .arg(*v);
-                r.kind = kind->second;
-                haveSheet = true;
-            } else if (a == QStringLiteral("--page")) {
-                r.page = v->toInt(&ok);
-                havePage = true;
-                if (!ok || r.page < 0)
-                    return QStringLiteral("--page は 0 から始まる頁の番号です: %1").arg(*v);
-            } else if (a == QStringLiteral("--font")) {
-                r.font = *v;
-            } else if (a == QStringLiteral("--size")) {
-                r.options.printFontSize = v->toInt(&ok);
-                if (!ok || r.options.printFontSize < 1 || r.options.printFontSize > 200)
-                    return QStringLiteral("--size は 1 から 200 のポイント数です: %1").arg(*v);
-            } else if (a == QStringLiteral("--pdf")) {
-                r.outputs.pdf = *v;
-            } else if (a == QStringLiteral("--printer")) {
-                r.outputs.printer = *v;
-            } else {
-                r.outputs.trace = *v;
-            }
-        } else if (a.startsWith(QStringLiteral("--")) || !r.file.isEmpty()) {
-            return QStringLiteral("分からない引数です: %1").arg(a);
-        } else {
-            r.file = a;
-        }
+    r.file = a[0];
+    r.all = a.isSet(QStringLiteral("all"));
+    r.options.writingFrames = !a.isSet(QStringLiteral("no-frames"));
+    r.options.twoSheetReading = a.isSet(QStringLiteral("two-sheet"));
+    r.options.narrowReadingSpacing = a.isSet(QStringLiteral("narrow"));
+    r.options.answerKeys = a.isSet(QStringLiteral("answers"));
+    if (!a.isSet(QStringLiteral("sheet")))
+        return QStringLiteral("render には --sheet KIND を指定してください。");
+    const QString sheet = a.value(QStringLiteral("sheet"));
+    const auto kind = kKinds.find(sheet);
+    if (kind == kKinds.end())
+        return QStringLiteral("--sheet は writing, practice, reading, sentence, three "
+                              "のどれかです: %1")
+            .arg(sheet);
+    r.kind = kind->second;
+    bool ok = true;
+    if (a.isSet(QStringLiteral("page"))) {
+        const QString page = a.value(QStringLiteral("page"));
+        r.page = page.toInt(&ok);
+        if (!ok || r.page < 0)
+            return QStringLiteral("--page は 0 から始まる頁の番号です: %1").arg(page);
+        if (r.all)
+            return QStringLiteral("--page と --all は一緒に使えません。");
     }
-    if (r.file.isEmpty() || !haveSheet)
-        return QStringLiteral("render には FILE と --sheet を指定してください。");
-    if (r.all && havePage)
-        return QStringLiteral("--page と --all は一緒に使えません。");
+    if (a.isSet(QStringLiteral("font")))
+        r.font = a.value(QStringLiteral("font"));
+    if (a.isSet(QStringLiteral("size"))) {
+        const QString size = a.value(QStringLiteral("size"));
+        r.options.printFontSize = size.toInt(&ok);
+        if (!ok || r.options.printFontSize < 1 || r.options.printFontSize > 200)
+            return QStringLiteral("--size は 1 から 200 のポイント数です: %1").arg(size);
+    }
+    r.outputs.pdf = a.value(QStringLiteral("pdf"));
+    r.outputs.trace = a.value(QStringLiteral("trace"));
+    if (a.isSet(QStringLiteral("printer")))
+        r.outputs.printer = a.value(QStringLiteral("printer"));
     if (r.outputs.isEmpty())
         return QStringLiteral("--pdf、--trace か --printer で出力先を指定してください。");
     return r;
@@ -103,9 +77,48 @@ std::variant<RenderRequest, QString> parse(const QStringList& args)
 
 } // namespace
 
+const CommandSpec& renderCommandSpec()
+{
+    static const CommandSpec spec{
+        QStringLiteral("render"),
+        {QStringLiteral("FILE")},
+        QStringLiteral("render FILE --sheet KIND [--page N | --all] [--font NAME] [--size PT]\n"
+                       "                [--no-frames] [--two-sheet] [--narrow] [--answers]\n"
+                       "                [--pdf OUT] [--trace OUT] [--printer QUEUE]"),
+        QStringLiteral("画面なしで PDF、描画の記録（JSON Lines）か CUPS のプリンターへ印刷する\n"
+                       "（OUT が - なら標準出力、QUEUE が空なら既定のプリンター）\n"
+                       "KIND: writing, practice, reading, sentence, three"),
+        {
+            {QStringLiteral("sheet"), QStringLiteral("KIND"),
+             QStringLiteral("書き方 writing、練習 practice、読み方 reading、文作り sentence、"
+                            "３票 three")},
+            {QStringLiteral("page"), QStringLiteral("N"),
+             QStringLiteral("N 番目（0 から）の頁を印刷する（既定: 0）")},
+            {QStringLiteral("all"), {}, QStringLiteral("全部の頁を印刷する")},
+            {QStringLiteral("font"), QStringLiteral("NAME"),
+             QStringLiteral("この書体で印刷する（既定: 最初に印刷する頁の書体）")},
+            {QStringLiteral("size"), QStringLiteral("PT"),
+             QStringLiteral("印刷文字の大きさ（1 から 200 ポイント）")},
+            {QStringLiteral("no-frames"), {}, QStringLiteral("書き方の枠を印刷しない")},
+            {QStringLiteral("two-sheet"), {}, QStringLiteral("読み方を２枚１組で印刷する")},
+            {QStringLiteral("narrow"), {}, QStringLiteral("読み方の文字間を狭くする")},
+            {QStringLiteral("answers"), {}, QStringLiteral("解答も印刷する")},
+            {QStringLiteral("pdf"), QStringLiteral("OUT"), QStringLiteral("PDF を OUT に書く")},
+            {QStringLiteral("trace"), QStringLiteral("OUT"),
+             QStringLiteral("描画の記録を OUT に書く（- なら標準出力）")},
+            {QStringLiteral("printer"), QStringLiteral("QUEUE"),
+             QStringLiteral("CUPS のプリンター QUEUE で印刷する（空なら既定のプリンター）")},
+        },
+    };
+    return spec;
+}
+
 int renderCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    const auto parsed = parse(args);
+    const auto arguments = parseCommand(renderCommandSpec(), args, out, err);
+    if (const int* code = std::get_if<int>(&arguments))
+        return *code;
+    const auto parsed = parse(std::get<CommandArguments>(arguments));
     if (const QString* problem = std::get_if<QString>(&parsed))
         return usageError(err, *problem);
     const RenderRequest& r = std::get<RenderRequest>(parsed);

@@ -28,7 +28,6 @@ void keepOnlyFatalQtMessages(QtMsgType type, const QMessageLogContext&, const QS
 // Subcommands run without a window.
 int runSubcommandWithoutWindow(int argc, char* argv[])
 {
-    qInstallMessageHandler(keepOnlyFatalQtMessages);
     // Sheets are drawn with the system's fonts, which need a GUI application but no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -50,24 +49,42 @@ bool hasDisplay()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    return args;
+}
+
+// The arguments ask for the window: nothing, or the FILE to open. Anything else (a subcommand,
+// -h, -v, a usage error) is answered without one.
+bool asksForWindow(const QStringList& args)
+{
+    QString ignored;
+    QTextStream out(&ignored);
+    QTextStream err(&ignored);
+    return args.isEmpty() ||
+           (!kakitori::isSubcommand(args[0]) && !kakitori::runSubcommand(args, out, err));
+}
+
 int runDesktop(int argc, char* argv[])
 {
     {
+        QTextStream out(stdout);
         QTextStream err(stderr);
-        QStringList args;
-        for (int i = 1; i < argc; ++i)
-            args.append(QString::fromLocal8Bit(argv[i]));
-        if (const auto refusal = kakitori::desktopStartRefusal(args, hasDisplay(), err))
+        if (const auto refusal =
+                kakitori::desktopStartRefusal(argumentsOf(argc, argv), hasDisplay(), out, err))
             return *refusal;
     }
-    qInstallMessageHandler(keepOnlyFatalQtMessages);
     QApplication app(argc, argv);
     // The platform's dialogs (file, print) speak Japanese like the rest of the tool.
     QTranslator qtDialogs;
     if (qtDialogs.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtDialogs);
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    args.removeOne(QStringLiteral("--")); // kakitori -- -FILE.mojx
     // The settings file and new problems live in the folder the program is started in. Started
     // from the desktop's menu (or a file manager) it stands in the home folder; its files then go
     // to ~/kakitori, where ./run keeps them too, not among the teacher's own files.
@@ -88,8 +105,9 @@ int runDesktop(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1 && kakitori::isSubcommand(QString::fromLocal8Bit(argv[1]))) {
-        return runSubcommandWithoutWindow(argc, argv);
-    }
-    return runDesktop(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(KAKITORI_VERSION));
+    qInstallMessageHandler(keepOnlyFatalQtMessages);
+    if (asksForWindow(argumentsOf(argc, argv)))
+        return runDesktop(argc, argv);
+    return runSubcommandWithoutWindow(argc, argv);
 }

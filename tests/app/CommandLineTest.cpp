@@ -1,9 +1,18 @@
 #include "app/CommandLine.h"
+#include "app/CheckCommand.h"
+#include "app/ConvertCommand.h"
+#include "app/JoinCommand.h"
+#include "app/KanjiCommands.h"
+#include "app/PaperCommand.h"
+#include "app/ReadingsCommand.h"
+#include "app/RenderCommand.h"
 #include "data/ProblemFile.h"
 
 #include "CommandRun.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +82,183 @@ TEST(CommandLine, VersionAndHelp)
                              "join", "readings", "check", "--version"})
         EXPECT_TRUE(help.out.contains(QStringLiteral("kakitori ") + QLatin1String(name))) << name;
     EXPECT_TRUE(help.out.contains(QStringLiteral("使い方の説明: ")));
+}
+
+// Help and version anywhere; a usage error in two lines, the first naming the word at fault.
+TEST(CommandLine, AnswersHelpVersionAndUsageErrorsInTheirFirstLine)
+{
+    const QString appVersion = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
+    const QStringList spaced{QStringLiteral("render"),  kSample,
+                             QStringLiteral("--sheet"), QStringLiteral("writing"),
+                             QStringLiteral("--page"),  QStringLiteral("1"),
+                             QStringLiteral("--trace"), QStringLiteral("-")};
+    const CommandRun spacedRun = runCommand(spaced);
+    ASSERT_EQ(spacedRun.code, 0) << spacedRun.err.toStdString();
+    const QString renderUsage = QStringLiteral(
+        "使い方: kakitori render FILE --sheet KIND [--page N | --all] [--font NAME] [--size PT]");
+
+    enum Stream { Out, Err };
+    struct Case {
+        const char* name;
+        QStringList args;
+        int code;
+        Stream stream;
+        QString firstLine;
+    } cases[] = {
+        {"-h", {QStringLiteral("-h")}, 0, Out, QStringLiteral("使い方:")},
+        {"--help", {QStringLiteral("--help")}, 0, Out, QStringLiteral("使い方:")},
+        {"-v", {QStringLiteral("-v")}, 0, Out, QStringLiteral("kakitori 9.8.7")},
+        {"--version", {QStringLiteral("--version")}, 0, Out, QStringLiteral("kakitori 9.8.7")},
+        {"render --help",
+         {QStringLiteral("render"), QStringLiteral("--help")},
+         0,
+         Out,
+         renderUsage},
+        {"render -h after its file",
+         {QStringLiteral("render"), kSample, QStringLiteral("-h")},
+         0,
+         Out,
+         renderUsage},
+        {"check --version",
+         {QStringLiteral("check"), QStringLiteral("--version")},
+         0,
+         Out,
+         QStringLiteral("kakitori 9.8.7")},
+        {"--opt=value as well as --opt value",
+         {QStringLiteral("render"), kSample, QStringLiteral("--sheet=writing"),
+          QStringLiteral("--page=1"), QStringLiteral("--trace=-")},
+         0,
+         Out,
+         spacedRun.out.section(u'\n', 0, 0)},
+        {"a single dash takes the long name",
+         {QStringLiteral("render"), kSample, QStringLiteral("-sheet"), QStringLiteral("writing"),
+          QStringLiteral("-page"), QStringLiteral("1"), QStringLiteral("-trace"),
+          QStringLiteral("-")},
+         0,
+         Out,
+         spacedRun.out.section(u'\n', 0, 0)},
+        {"a negative INDEX is a number, not an option",
+         {QStringLiteral("page"), kSample, QStringLiteral("-1")},
+         kExitFailure,
+         Err,
+         QStringLiteral("INDEX -1 の頁はありません（このファイルは4頁、INDEX は 0 から3）。")},
+        {"unknown subcommand",
+         {QStringLiteral("rendr")},
+         kExitUsage,
+         Err,
+         QStringLiteral("kakitori: 不明なコマンド rendr です。")},
+        {"unknown option of a subcommand",
+         {QStringLiteral("render"), kSample, QStringLiteral("--shet"), QStringLiteral("writing"),
+          QStringLiteral("--trace"), QStringLiteral("-")},
+         kExitUsage,
+         Err,
+         QStringLiteral("kakitori: 不明なオプション --shet です。")},
+        {"unknown option with a value and one dash",
+         {QStringLiteral("render"), kSample, QStringLiteral("-shet=writing")},
+         kExitUsage,
+         Err,
+         QStringLiteral("kakitori: 不明なオプション -shet です。")},
+        {"unknown option without a subcommand",
+         {QStringLiteral("--shet")},
+         kExitUsage,
+         Err,
+         QStringLiteral("kakitori: 不明なオプション --shet です。")},
+        {"missing value",
+         {QStringLiteral("render"), kSample, QStringLiteral("--trace"), QStringLiteral("-"),
+          QStringLiteral("--sheet")},
+         kExitUsage,
+         Err,
+         QStringLiteral("kakitori: --sheet には値が必要です。")},
+        {"a value for a flag",
+         {QStringLiteral("render"), kSample, QStringLiteral("--sheet"), QStringLiteral("writing"),
+          QStringLiteral("--all=yes"), QStringLiteral("--trace"), QStringLiteral("-")},
+         kExitUsage,
+         Err,
+         QStringLiteral("kakitori: --all は値を取りません: --all=yes")},
+        {"extra argument",
+         {QStringLiteral("pages"), kSample, QStringLiteral("extra")},
+         kExitUsage,
+         Err,
+         QStringLiteral("kakitori: 余分な引数 extra です。")},
+        {"extra file for the window",
+         {kSample, QStringLiteral("b.mojx")},
+         kExitUsage,
+         Err,
+         QStringLiteral("kakitori: 余分な引数 b.mojx です。")},
+        {"missing arguments",
+         {QStringLiteral("page")},
+         kExitUsage,
+         Err,
+         QStringLiteral("kakitori: page には FILE と INDEX を指定してください。")},
+        {"missing required option",
+         {QStringLiteral("render"), kSample, QStringLiteral("--trace"), QStringLiteral("-")},
+         kExitUsage,
+         Err,
+         QStringLiteral("kakitori: render には --sheet KIND を指定してください。")},
+        {"bad value",
+         {QStringLiteral("render"), kSample, QStringLiteral("--sheet=poster"),
+          QStringLiteral("--trace=-")},
+         kExitUsage,
+         Err,
+         QStringLiteral("kakitori: --sheet は writing, practice, reading, sentence, three のどれか"
+                        "です: poster")},
+        {"an option of another kind of paper",
+         {QStringLiteral("paper"), QStringLiteral("ruled"), QStringLiteral("--grid=20"),
+          QStringLiteral("--trace=-")},
+         kExitUsage,
+         Err,
+         QStringLiteral("kakitori: --grid は paper ruled には使えません。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandRun r = runCommand(c.args);
+        ASSERT_TRUE(r.code.has_value());
+        EXPECT_EQ(*r.code, c.code) << r.err.toStdString();
+        const QString& text = c.stream == Out ? r.out : r.err;
+        EXPECT_EQ(text.section(u'\n', 0, 0), c.firstLine) << text.left(300).toStdString();
+        if (c.code == kExitUsage) {
+            EXPECT_EQ(r.err, c.firstLine + QStringLiteral("\n詳しくは kakitori --help\n"))
+                << "exactly two lines";
+            EXPECT_TRUE(r.out.isEmpty());
+        } else if (c.stream == Out) {
+            EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        }
+    }
+    EXPECT_EQ(runCommand(QStringList{spaced[0], spaced[1], QStringLiteral("--sheet=writing"),
+                                     QStringLiteral("--page=1"), QStringLiteral("--trace=-")})
+                  .out,
+              spacedRun.out)
+        << "both forms print the same";
+    QCoreApplication::setApplicationVersion(appVersion);
+}
+
+// Each command's usage lists every option of its table, its synopsis names no other, and the
+// usage of kakitori names every command.
+TEST(CommandLine, EveryCommandsUsageShowsItsOptions)
+{
+    const QString usage = runCommand({QStringLiteral("--help")}).out;
+    for (const CommandSpec* spec :
+         {&renderCommandSpec(), &paperCommandSpec(), &kanjiCommandSpec(), &searchCommandSpec(),
+          &convertCommandSpec(), &joinCommandSpec(), &readingsCommandSpec(), &checkCommandSpec()}) {
+        SCOPED_TRACE(spec->name.toStdString());
+        const CommandRun help = runCommand({spec->name, QStringLiteral("--help")});
+        EXPECT_EQ(help.code, 0);
+        EXPECT_TRUE(help.err.isEmpty());
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("使い方: kakitori ") + spec->name + u' '));
+        EXPECT_TRUE(usage.contains(QStringLiteral("  kakitori ") + spec->name + u' '));
+        QStringList declared{QStringLiteral("help"), QStringLiteral("version")};
+        for (const OptionSpec& option : spec->options) {
+            declared.append(option.name);
+            EXPECT_TRUE(help.out.contains(QStringLiteral("  --") + option.name))
+                << option.name.toStdString();
+        }
+        static const QRegularExpression optionWord(QStringLiteral("--([a-z-]+)"));
+        for (const auto& match : optionWord.globalMatch(spec->synopsis))
+            EXPECT_TRUE(declared.contains(match.captured(1))) << match.captured(0).toStdString();
+    }
+    for (const char* name : {"pages", "page"})
+        EXPECT_EQ(runCommand({QString::fromLatin1(name), QStringLiteral("-h")}).code, 0) << name;
 }
 
 TEST(CommandLine, ErrorsAndUsage)
@@ -255,6 +441,8 @@ TEST(CommandLine, TheDesktopStartsOnlyWithADisplayAndAFileOrNothing)
         std::optional<int> code;
     } cases[] = {
         {"nothing, with a display", {}, true, std::nullopt},
+        {"help, without a display", {QStringLiteral("-h")}, false, 0},
+        {"version, without a display", {QStringLiteral("--version")}, false, 0},
         {"the sample, with a display", {kSample}, true, std::nullopt},
         {"a problem file not yet there", {QStringLiteral("new.mojx")}, true, std::nullopt},
         {"no display", {kSample}, false, kExitFailure},
@@ -263,10 +451,14 @@ TEST(CommandLine, TheDesktopStartsOnlyWithADisplayAndAFileOrNothing)
         {"two files", {kSample, kSample}, true, kExitUsage},
     };
     for (const Case& c : cases) {
+        QString outText;
         QString errText;
+        QTextStream out(&outText);
         QTextStream err(&errText);
-        EXPECT_EQ(desktopStartRefusal(c.args, c.display, err), c.code) << c.name;
-        EXPECT_EQ(errText.isEmpty(), !c.code.has_value()) << c.name;
+        EXPECT_EQ(desktopStartRefusal(c.args, c.display, out, err), c.code) << c.name;
+        out.flush();
+        EXPECT_EQ(outText.isEmpty(), c.code != 0) << c.name;
+        EXPECT_EQ(errText.isEmpty(), !c.code.has_value() || c.code == 0) << c.name;
         if (c.code == kExitFailure) {
             EXPECT_TRUE(errText.contains(QStringLiteral("kakitori render"))) << c.name;
         }
