@@ -35,7 +35,7 @@ kakitori_install_missing() {
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
-      echo "kakitori needs ${#missing[@]} Debian packages; as root, run:" \
+      echo "Debian packages are missing and there is no sudo; as root, run:" \
         "apt-get update && apt-get install -y ${missing[*]}" >&2
       return 1
     fi
