@@ -105,7 +105,10 @@ QString versionText()
 
 int usageError(QTextStream& err, const QString& problem)
 {
-    err << QStringLiteral("kakitori: ") << problem << '\n'
+    // One line, also when the word at fault holds a line break.
+    QString line = problem;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    err << QStringLiteral("kakitori: ") << line << '\n'
         << QStringLiteral("詳しくは kakitori --help") << '\n';
     return kExitUsage;
 }
