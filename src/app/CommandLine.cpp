@@ -10,6 +10,7 @@
 #include "data/JsonText.h"
 #include "data/PageLine.h"
 #include "data/ProblemFile.h"
+#include "data/ProgramInfo.h"
 #include "data/SystemError.h"
 #include "data/UserGuideFile.h"
 #include "kanji/MecabReadings.h"
@@ -185,7 +186,7 @@ QString rowFieldName(RowField field)
 
 QString versionText()
 {
-    return QStringLiteral("kakitori " KAKITORI_VERSION);
+    return QStringLiteral("kakitori ") + programVersion();
 }
 
 QString usageText()

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "data/ProblemFile.h"
+#include "data/ProgramInfo.h"
 
 #include "CommandRun.h"
 
@@ -65,6 +66,7 @@ TEST(CommandLine, VersionAndHelp)
     const CommandRun version = runCommand({QStringLiteral("--version")});
     EXPECT_EQ(version.code, 0);
     EXPECT_TRUE(version.out.startsWith(QStringLiteral("kakitori ")));
+    EXPECT_EQ(version.out.trimmed(), QStringLiteral("kakitori ") + programVersion());
     const CommandRun help = runCommand({QStringLiteral("--help")});
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.err.isEmpty());
