@@ -88,6 +88,76 @@ void SmallDisk::fill(qint64 room) const
     }
 }
 
+ReadOnlyFolder::ReadOnlyFolder()
+{
+    EXPECT_TRUE(m_dir.isValid());
+    if (geteuid() == 0)
+        m_mounted =
+            mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, "size=1m") == 0;
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (m_mounted)
+        umount(QFile::encodeName(m_dir.path()).constData());
+    else
+        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner);
+}
+
+QString ReadOnlyFolder::path(const QString& name) const
+{
+    return m_dir.filePath(name);
+}
+
+void ReadOnlyFolder::write(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    ASSERT_TRUE(file.flush());
+}
+
+bool ReadOnlyFolder::seal()
+{
+    const QByteArray folder = QFile::encodeName(m_dir.path());
+    if (m_mounted) {
+        if (mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            m_skipReason = "this machine refused to remount a tmpfs read-only";
+            return false;
+        }
+    } else if (!QFile::setPermissions(m_dir.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner)) {
+        m_skipReason = "the folder's permissions could not be changed";
+        return false;
+    }
+    // Root without a mount writes past permissions: the folder is not read-only then.
+    QFile probe(path(QStringLiteral(".probe")));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        m_skipReason = "no read-only folder can be made here (root without mounting)";
+        return false;
+    }
+    return true;
+}
+
+ScopedEnvironment::ScopedEnvironment(const char* name, const QString& value)
+    : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, QFile::encodeName(value));
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (m_wasSet)
+        qputenv(m_name, m_old);
+    else
+        qunsetenv(m_name);
+}
+
 QByteArray cp932(const QString& text)
 {
     QStringEncoder encoder("windows-31j");

@@ -45,6 +45,41 @@ private:
     std::string m_skipReason;
 };
 
+// A folder nothing can be written into once sealed: as root (who writes past permissions) a
+// tmpfs remounted read-only, elsewhere a folder without write permission. Files are put into it
+// before it is sealed; seal() is false, with skipReason(), when the machine refuses.
+class ReadOnlyFolder {
+public:
+    ReadOnlyFolder();
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    QString path(const QString& name) const;
+    void write(const QString& name, const QByteArray& bytes) const;
+    bool seal();
+    const std::string& skipReason() const { return m_skipReason; }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    std::string m_skipReason;
+};
+
+// Sets an environment variable (or unsets it for a null value) until the end of the scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QString& value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* m_name;
+    bool m_wasSet;
+    QByteArray m_old;
+};
+
 // Text in code page 932, as the tool's files hold it.
 QByteArray cp932(const QString& text);
 // A file of lines in code page 932, each ended by CR LF.

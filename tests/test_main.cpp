@@ -1,4 +1,6 @@
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #ifdef KAKITORI_TEST_GUI
 #include <QApplication>
@@ -18,6 +20,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // No test reads or writes the settings of the machine or the user running it: the settings
+    // folders ($XDG_CONFIG_HOME, $XDG_CONFIG_DIRS) are temporary ones of this run.
+    const QTemporaryDir settings;
+    if (!settings.isValid())
+        return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.filePath(QStringLiteral("config"))));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(settings.filePath(QStringLiteral("xdg"))));
     TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

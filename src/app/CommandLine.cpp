@@ -10,6 +10,7 @@
 #include "data/JsonText.h"
 #include "data/PageLine.h"
 #include "data/ProblemFile.h"
+#include "data/ProgramInfo.h"
 #include "data/SystemError.h"
 #include "data/UserGuideFile.h"
 #include "kanji/MecabReadings.h"

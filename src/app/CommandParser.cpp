@@ -1,6 +1,7 @@
 #include "app/CommandParser.h"
 
-#include <QCoreApplication>
+#include "data/ProgramInfo.h"
+
 #include <QRegularExpression>
 
 namespace kakitori {
@@ -100,7 +101,7 @@ constexpr int kOptionColumn = 22;
 
 QString versionText()
 {
-    return QStringLiteral("kakitori ") + QCoreApplication::applicationVersion();
+    return QStringLiteral("kakitori ") + programVersion();
 }
 
 int usageError(QTextStream& err, const QString& problem)

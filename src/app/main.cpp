@@ -1,4 +1,7 @@
 #include "app/CommandLine.h"
+#include "data/ProgramInfo.h"
+#include "data/Settings.h"
+#include "data/SettingsFolders.h"
 #include "kanji/MecabReadings.h"
 #include "render/FontSubstitution.h"
 #include "ui/MainWindow.h"
@@ -85,13 +88,19 @@ int runDesktop(int argc, char* argv[])
         app.installTranslator(&qtDialogs);
     QStringList args = QCoreApplication::arguments().mid(1);
     args.removeOne(QStringLiteral("--")); // kakitori -- -FILE.mojx
-    // The settings file and new problems live in the folder the program is started in. Started
-    // from the desktop's menu (or a file manager) it stands in the home folder; its files then go
-    // to ~/kakitori, where ./run keeps them too, not among the teacher's own files.
+    // New problems are offered in the folder the program is started in. Started from the
+    // desktop's menu (or a file manager) it stands in the home folder; they then go to
+    // ~/kakitori, where ./run keeps them too, not among the teacher's own files. The settings
+    // live in ~/.config/kakitori wherever it is started.
     QDir work = QDir::current();
     if (work == QDir::home() && QDir::home().mkpath(QStringLiteral("kakitori")))
         work.setPath(QDir::home().filePath(QStringLiteral("kakitori")));
-    kakitori::EditorEnvironment environment{work.filePath(QStringLiteral("FM3.ini")), work};
+    const QString settingsFolder = kakitori::userSettingsFolder();
+    QDir().mkpath(settingsFolder); // a failure is told when a setting cannot be written
+    kakitori::EditorEnvironment environment{
+        QDir(settingsFolder).filePath(kakitori::kSettingsFileName), work};
+    environment.systemSettingsFolders = kakitori::systemSettingsFolders();
+    environment.previousSettingsFolders = kakitori::previousSettingsFolders(work, settingsFolder);
     environment.faceInstalled = kakitori::isFamilyInstalled;
     environment.readings = &kakitori::MecabReadings::shared();
     kakitori::MainWindow window(environment);
@@ -105,7 +114,11 @@ int runDesktop(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication::setApplicationVersion(QStringLiteral(KAKITORI_VERSION));
+    // One name for the settings folder (~/.config/kakitori) and the version of this build, for
+    // the window and the subcommands alike.
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(kakitori::kSettingsFolderName);
+    QCoreApplication::setApplicationVersion(kakitori::programVersion());
     qInstallMessageHandler(keepOnlyFatalQtMessages);
     if (asksForWindow(argumentsOf(argc, argv)))
         return runDesktop(argc, argv);

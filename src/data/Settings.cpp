@@ -80,9 +80,14 @@ Settings parseSettings(const QByteArray& content)
 
 Settings readSettings(const QString& path)
 {
+    return readSettings(path, defaultSettings());
+}
+
+Settings readSettings(const QString& path, const Settings& defaults)
+{
     QFile file(path);
     if (!unreadableFileReason(path).isEmpty() || !file.open(QIODevice::ReadOnly))
-        return defaultSettings();
+        return defaults;
     return parseSettings(file.read(kMaxSettingsBytes));
 }
 

@@ -30,8 +30,9 @@ Settings defaultSettings();
 // as one is 0.
 Settings parseSettings(const QByteArray& content);
 
-// A missing or unreadable file gives the defaults.
+// A missing or unreadable file gives the defaults: the program's, or those given (a school's).
 Settings readSettings(const QString& path);
+Settings readSettings(const QString& path, const Settings& defaults);
 
 struct SettingsEncoding {
     QByteArray bytes;

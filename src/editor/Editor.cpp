@@ -4,6 +4,7 @@
 #include "editor/Editor.h"
 
 #include "data/Characters.h"
+#include "data/ProgramInfo.h"
 
 #include <utility>
 
@@ -21,12 +22,13 @@ void tick(EditorState& s, std::initializer_list<MenuEntry> group, MenuEntry chos
 
 QString aboutText()
 {
-    return QStringLiteral(
-        "2020筆丸さんプラス　ｖ　1.1.4\n\n"
-        "漢字の読みは KANJIDIC2 によります。\n"
-        "KANJIDIC2 © Electronic Dictionary Research and Development Group (EDRDG), "
-        "CC BY-SA 4.0 (https://creativecommons.org/licenses/by-sa/4.0/)\n"
-        "熟字訓・当て字の読みは常用漢字表（平成22年内閣告示第2号）の付表によります。");
+    return kProgramName + QStringLiteral("　バージョン ") + programVersion() +
+           QStringLiteral(
+               "\n\n"
+               "漢字の読みは KANJIDIC2 によります。\n"
+               "KANJIDIC2 © Electronic Dictionary Research and Development Group (EDRDG), "
+               "CC BY-SA 4.0 (https://creativecommons.org/licenses/by-sa/4.0/)\n"
+               "熟字訓・当て字の読みは常用漢字表（平成22年内閣告示第2号）の付表によります。");
 }
 
 Editor::ChangeScope::ChangeScope(Editor& editor, std::optional<TypingBurst> burst)

@@ -27,8 +27,8 @@ class UndoHistory;
 
 // Where the editor finds its files and the time, so tests can give their own.
 struct EditorEnvironment {
-    QString settingsPath; // "FM3.ini" in the working folder
-    QDir workFolder;      // where a new problem is offered for saving
+    QString settingsPath; // "FM3.ini" in the settings folder, beside the other settings files
+    QDir workFolder;      // where a new problem is offered for saving, and the files to join
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
     // Whether a font family is installed (the stroke-order face is optional).
     std::function<bool(const QString& family)> faceInstalled = [](const QString&) { return false; };
@@ -36,6 +36,11 @@ struct EditorEnvironment {
     std::function<void(const QString& text)> copyToClipboard = nullptr;
     // Proposes readings where the input method gave none; without one no reading is proposed.
     const ReadingSource* readings = nullptr;
+    // A school's defaults (kakitori.ini in each folder, the first the strongest), which the
+    // teacher's own settings override.
+    QStringList systemSettingsFolders = {};
+    // Where older versions kept the settings files: carried over once into the settings folder.
+    QStringList previousSettingsFolders = {};
 };
 
 enum class FocusTarget { EditBox, PageList };

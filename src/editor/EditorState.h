@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Page.h"
+#include "data/ProgramInfo.h"
 #include "editor/CommandMap.h"
 #include "editor/CursorMoves.h"
 #include "editor/RowLayout.h"
@@ -68,7 +69,7 @@ struct StatusBar {
 
 // The window itself: caption, size, menus, toolbar, status bar and what stands on the canvas.
 struct ShellState {
-    QString caption = QStringLiteral("2020筆丸さんplusくみたて坊");
+    QString caption = kProgramName;
     double windowWidth = kNarrowWindowWidth;
     double canvasHeight = kEditorCanvasHeight;
     bool watermarkVisible = true;

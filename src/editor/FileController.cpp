@@ -4,7 +4,9 @@
 
 #include "data/OwnSettings.h"
 #include "data/ProblemFile.h"
+#include "data/ProgramInfo.h"
 #include "data/Settings.h"
+#include "data/SettingsFolders.h"
 #include "editor/HelpController.h"
 #include "editor/KanjiController.h"
 #include "editor/MemoryController.h"
@@ -30,12 +32,35 @@ const QString kOpenedPanelPrefix = QStringLiteral("作業ファイル:　");
 
 } // namespace
 
+void FileController::carryOverPreviousSettings()
+{
+    const QString folder = QFileInfo(m_ctx.env.settingsPath).path();
+    const SettingsCarryOver carried = carryOverSettings(folder, m_ctx.env.previousSettingsFolders);
+    if (!carried.error.isEmpty())
+        m_ctx.notice(QStringLiteral("以前の設定を %1 に移せませんでした（%2）。")
+                         .arg(folderForDisplay(folder), carried.error));
+    else if (carried.happened())
+        m_ctx.notice(
+            QStringLiteral("以前の設定を %1 に移しました。").arg(folderForDisplay(folder)));
+}
+
+QString FileController::settingsFileToRead(const QString& name) const
+{
+    return kakitori::settingsFileToRead(QFileInfo(m_ctx.env.settingsPath).path(), name,
+                                        m_ctx.env.previousSettingsFolders);
+}
+
 void FileController::readSettings()
 {
-    const OwnSettings own = readOwnSettings(ownSettingsPathBeside(m_ctx.env.settingsPath));
+    carryOverPreviousSettings();
+    // A school's defaults first; the teacher's own files override them.
+    const SettingsDefaults defaults = readSettingsDefaults(m_ctx.env.systemSettingsFolders);
+    m_ownDefaults = defaults.own;
+    const OwnSettings own = readOwnSettings(settingsFileToRead(kOwnSettingsFileName), defaults.own);
     m_ctx.printing->setPrintPreview(own.printPreview);
     m_ctx.readings->restoreSettings(own.targetGrade, own.checkBeforePrint);
-    const Settings settings = kakitori::readSettings(m_ctx.env.settingsPath);
+    const Settings settings =
+        kakitori::readSettings(settingsFileToRead(kSettingsFileName), defaults.settings);
     m_ctx.printing->setKanaOffsets(settings.kanaOffset1, settings.kanaOffset2);
     m_storedFontName = settings.fontName;
     m_password = settings.password;
@@ -56,7 +81,7 @@ void FileController::enterEditingState()
     }
     s.entry(MenuEntry::PrintOptionMenu).enabled = true;
     s.button(Command::DeleteRows).enabled = true;
-    s.caption = QStringLiteral("2020筆丸さん");
+    s.caption = kProgramName;
     s.watermarkVisible = false;
     s.pageListEnabled = true;
     s.switchesEnabled = true;
@@ -111,7 +136,7 @@ bool FileController::openFile(const QString& path)
     m_ctx.help->hideTutorial();
     m_dialogFileName = path;
     m_ctx.state.status.file = kOpenedPanelPrefix + QFileInfo(path).fileName();
-    m_ctx.state.caption = QStringLiteral("2002筆丸さん　") + QFileInfo(path).absoluteFilePath();
+    m_ctx.state.caption = kProgramName + u'　' + QFileInfo(path).absoluteFilePath();
     m_ctx.problem = Problem(read.lines);
     m_ctx.history->clear();
     m_ctx.pages->setEntries(m_ctx.problem.headings());
@@ -135,9 +160,10 @@ void FileController::saveCommand(Origin origin)
     }
     if (origin == Origin::Toolbar && m_ctx.state.registrationVisible &&
         m_ctx.pages->headingPending()) {
-        if (!m_ctx.dialogs.ask(kConfirmTitle,
-                               QStringLiteral("見出しが登録されていません\r\nこのまま保存しますか？"),
-                               EditorDialogs::Icon::Information))
+        if (!m_ctx.dialogs.ask(
+                kConfirmTitle,
+                QStringLiteral("見出しが登録されていません\r\nこのまま保存しますか？"),
+                EditorDialogs::Icon::Information))
             return;
         m_ctx.pages->markUntitled();
     }
@@ -251,8 +277,8 @@ void FileController::writeOwnSettings()
     own.printPreview = m_ctx.printing->printPreview();
     own.targetGrade = m_ctx.readings->targetGrade();
     own.checkBeforePrint = m_ctx.readings->checkBeforePrint();
-    const QString error =
-        kakitori::writeOwnSettings(ownSettingsPathBeside(m_ctx.env.settingsPath), own);
+    const QString error = kakitori::writeOwnSettings(ownSettingsPathBeside(m_ctx.env.settingsPath),
+                                                     own, m_ownDefaults);
     if (!error.isEmpty())
         m_ctx.dialogs.inform(kErrorTitle, error, EditorDialogs::Icon::Warning);
 }

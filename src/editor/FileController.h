@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/OwnSettings.h"
 #include "data/ProblemFileLock.h"
 #include "editor/CommandMap.h"
 #include "editor/EditorContext.h"
@@ -12,7 +13,8 @@ class FileController {
 public:
     explicit FileController(EditorContext& context) : m_ctx(context) {}
 
-    // Reads the settings files and hands each setting to the controller it belongs to.
+    // Reads the settings files and hands each setting to the controller it belongs to; an older
+    // version's files are carried over first, and the status bar says so.
     void readSettings();
     void writeSettings();
     void writeOwnSettings();
@@ -39,6 +41,8 @@ public:
     void setPassword(const QString& password);
 
 private:
+    void carryOverPreviousSettings();
+    QString settingsFileToRead(const QString& name) const;
     bool saveProblem();
     bool confirmDiscardChanges(const QString& action);
     void applyFont(const QString& name, int printSize, bool writeFile);
@@ -47,6 +51,7 @@ private:
     ProblemFileLock m_fileLock; // the open problem's file, which no other window may open
     QString m_dialogFileName;
     QString m_password;
+    OwnSettings m_ownDefaults;    // a school's, which the own settings file need not repeat
     QString m_storedFontName;     // the font of the settings file
     bool m_fontPersistent = true; // "常時設定" rather than "一時設定"
     bool m_closeConfirmed = false;

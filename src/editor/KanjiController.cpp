@@ -132,7 +132,7 @@ void KanjiController::clickKanjiCell(int n)
     }
     const bool unregistered = m_ctx.pages->headingPending();
     m_ctx.pages->showEditingIndicator(unregistered ? QStringLiteral("見出しを登録してください")
-                                             : QStringLiteral("編集中"));
+                                                   : QStringLiteral("編集中"));
     KanjiBrowser::Cell& cell = m_panel.cell(n);
     // A second click takes the kanji out again; each cell keeps its own colour.
     if (cell.marked) {
@@ -183,7 +183,7 @@ void KanjiController::leaveArrangement()
         m_ctx.state.button(Command::KanjiPanel).picture = ToolPicture::KanjiSingle;
         m_ctx.state.button(Command::KanjiPanel).hasTooltip = false;
     }
-    m_ctx.state.caption = QStringLiteral("2020筆丸さん");
+    m_ctx.state.caption = kProgramName;
 }
 
 void KanjiController::saveArrangement()
@@ -200,7 +200,7 @@ void KanjiController::readArrangement()
 {
     const auto path = m_ctx.dialogs.chooseFileToOpen(
         m_ctx.state.spreadsheetSeparators ? QStringLiteral("エクセル用ファイル(*.csv) (*.csv)")
-                                      : QStringLiteral("テキストファイル(*.txt) (*.txt)"));
+                                          : QStringLiteral("テキストファイル(*.txt) (*.txt)"));
     if (!path)
         return;
     if (const QString error = m_panel.importBoard(*path); !error.isEmpty())

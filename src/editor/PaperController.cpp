@@ -4,6 +4,7 @@
 #include "editor/PrintController.h"
 #include "editor/RowController.h"
 
+#include "data/SettingsFolders.h"
 #include "print/ManuscriptPaper.h"
 #include "print/RuledPaper.h"
 
@@ -11,15 +12,9 @@
 
 namespace kakitori {
 
-namespace {
-
-const QString kManuscriptSettingsFile = QStringLiteral("FN.txt");
-
-} // namespace
-
 QString PaperController::manuscriptSettingsPath() const
 {
-    return QFileInfo(m_ctx.env.settingsPath).dir().filePath(kManuscriptSettingsFile);
+    return QFileInfo(m_ctx.env.settingsPath).dir().filePath(kManuscriptSettingsFileName);
 }
 
 void PaperController::openManuscriptPaper()
@@ -27,7 +22,11 @@ void PaperController::openManuscriptPaper()
     std::array<QString, 10> firstWords;
     for (int i = 0; i < kRowsPerPage; ++i)
         firstWords[i] = m_ctx.rows->cells().rows[i][RowField::FirstWord];
-    m_manuscript.open(readManuscriptSettings(manuscriptSettingsPath()), firstWords, m_ctx.printFont());
+    // Read from an older version's folder while a carry-over could not copy the file.
+    const QString settings =
+        settingsFileToRead(QFileInfo(m_ctx.env.settingsPath).path(), kManuscriptSettingsFileName,
+                           m_ctx.env.previousSettingsFolders);
+    m_manuscript.open(readManuscriptSettings(settings), firstWords, m_ctx.printFont());
 }
 
 bool PaperController::printManuscriptPaper(PaperButton button)
@@ -82,14 +81,14 @@ void PaperController::manuscriptPaperClosed()
         writeManuscriptSettings(manuscriptSettingsPath(), m_manuscript.settingsToSave());
     if (!error.isEmpty())
         m_ctx.dialogs.inform(QStringLiteral("原稿用紙"),
-                         QStringLiteral("原稿用紙の設定を保存できませんでした。\n") + error,
-                         EditorDialogs::Icon::Warning);
+                             QStringLiteral("原稿用紙の設定を保存できませんでした。\n") + error,
+                             EditorDialogs::Icon::Warning);
 }
 
 void PaperController::printPracticeBook()
 {
-    const PracticeBookInput input =
-        m_referenceSheets.practiceBook(m_ctx.kanji->browser(), m_ctx.printFont(), m_ctx.printing->options().answerKeys());
+    const PracticeBookInput input = m_referenceSheets.practiceBook(
+        m_ctx.kanji->browser(), m_ctx.printFont(), m_ctx.printing->options().answerKeys());
     if (input.model.isEmpty())
         m_ctx.notice(QStringLiteral("漢字の欄で漢字に印を付けると、その漢字の練習帳になります。"));
     PrintJob job;

@@ -17,7 +17,7 @@ namespace kakitori {
 class ToolController {
 public:
     explicit ToolController(EditorContext& context)
-        : m_ctx(context), m_fileJoin(QFileInfo(context.env.settingsPath).dir())
+        : m_ctx(context), m_fileJoin(context.env.workFolder)
     {
     }
 

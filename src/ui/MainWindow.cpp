@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "data/ProgramInfo.h"
 #include "ui/CellLabel.h"
 #include "ui/DeletedRowMemoryView.h"
 #include "ui/EditBox.h"
@@ -186,7 +187,7 @@ void MainWindow::buildStatusBar()
 
 void MainWindow::buildControls(QWidget* canvas)
 {
-    m_watermark = new QLabel(QStringLiteral("2020Fdmr3plus"), canvas);
+    m_watermark = new QLabel(kProgramName, canvas);
     QFont times(QStringLiteral("Times New Roman"));
     times.setPointSize(48);
     m_watermark->setFont(times);

@@ -7,6 +7,7 @@
 #include "app/ReadingsCommand.h"
 #include "app/RenderCommand.h"
 #include "data/ProblemFile.h"
+#include "data/ProgramInfo.h"
 
 #include "CommandRun.h"
 
@@ -74,6 +75,7 @@ TEST(CommandLine, VersionAndHelp)
     const CommandRun version = runCommand({QStringLiteral("--version")});
     EXPECT_EQ(version.code, 0);
     EXPECT_TRUE(version.out.startsWith(QStringLiteral("kakitori ")));
+    EXPECT_EQ(version.out.trimmed(), QStringLiteral("kakitori ") + programVersion());
     const CommandRun help = runCommand({QStringLiteral("--help")});
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.err.isEmpty());
@@ -87,8 +89,7 @@ TEST(CommandLine, VersionAndHelp)
 // Help and version anywhere; a usage error in two lines, the first naming the word at fault.
 TEST(CommandLine, AnswersHelpVersionAndUsageErrorsInTheirFirstLine)
 {
-    const QString appVersion = QCoreApplication::applicationVersion();
-    QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
+    const QString version = QStringLiteral("kakitori ") + programVersion();
     const QStringList spaced{QStringLiteral("render"),  kSample,
                              QStringLiteral("--sheet"), QStringLiteral("writing"),
                              QStringLiteral("--page"),  QStringLiteral("1"),
@@ -108,8 +109,8 @@ TEST(CommandLine, AnswersHelpVersionAndUsageErrorsInTheirFirstLine)
     } cases[] = {
         {"-h", {QStringLiteral("-h")}, 0, Out, QStringLiteral("使い方:")},
         {"--help", {QStringLiteral("--help")}, 0, Out, QStringLiteral("使い方:")},
-        {"-v", {QStringLiteral("-v")}, 0, Out, QStringLiteral("kakitori 9.8.7")},
-        {"--version", {QStringLiteral("--version")}, 0, Out, QStringLiteral("kakitori 9.8.7")},
+        {"-v", {QStringLiteral("-v")}, 0, Out, version},
+        {"--version", {QStringLiteral("--version")}, 0, Out, version},
         {"render --help",
          {QStringLiteral("render"), QStringLiteral("--help")},
          0,
@@ -124,7 +125,7 @@ TEST(CommandLine, AnswersHelpVersionAndUsageErrorsInTheirFirstLine)
          {QStringLiteral("check"), QStringLiteral("--version")},
          0,
          Out,
-         QStringLiteral("kakitori 9.8.7")},
+         version},
         {"--opt=value as well as --opt value",
          {QStringLiteral("render"), kSample, QStringLiteral("--sheet=writing"),
           QStringLiteral("--page=1"), QStringLiteral("--trace=-")},
@@ -235,7 +236,6 @@ TEST(CommandLine, AnswersHelpVersionAndUsageErrorsInTheirFirstLine)
                   .out,
               spacedRun.out)
         << "both forms print the same";
-    QCoreApplication::setApplicationVersion(appVersion);
 }
 
 // Each command's usage lists every option of its table, its synopsis names no other, and the

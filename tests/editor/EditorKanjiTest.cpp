@@ -108,7 +108,7 @@ TEST_F(EditorKanjiTest, TheArrangementBoardCollectsKanjiAndItsTextGoesToFiles)
     EXPECT_EQ(state().arrangementText, QStringLiteral("一\r\n二\r\n三\r\n"));
 
     editor.run(Command::ArrangeCancel, Origin::Menu);
-    EXPECT_EQ(state().caption, QStringLiteral("2020筆丸さん"));
+    EXPECT_EQ(state().caption, QStringLiteral("かきとり"));
     EXPECT_EQ(state().windowWidth, 9700);
     EXPECT_TRUE(state().entry(MenuEntry::FileMenu).enabled);
     EXPECT_EQ(state().button(Command::KanjiPanel).picture, ToolPicture::KanjiSingle)
@@ -144,7 +144,7 @@ TEST_F(EditorKanjiTest, CancelGivesBackWhatTheBoardDisabledAndQuittingAsksForIts
 TEST_F(EditorTest, CancelOnTheNarrowViewOnlyResetsTheCaption)
 {
     editor.run(Command::ArrangeCancel, Origin::Menu);
-    EXPECT_EQ(state().caption, QStringLiteral("2020筆丸さん"));
+    EXPECT_EQ(state().caption, QStringLiteral("かきとり"));
     EXPECT_FALSE(state().entry(MenuEntry::ArrangeGo).checked);
     EXPECT_EQ(state().windowWidth, 9700);
 }

@@ -2,9 +2,11 @@
 
 #include "data/PageLine.h"
 #include "data/ProblemFile.h"
+#include "data/ProgramInfo.h"
 #include "data/Settings.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using namespace kakitori;
 
@@ -50,7 +52,7 @@ TEST_F(EditorTest, OpenShowsTheFileAndSavingAtOnceKeepsEveryByte)
                                         {{"", "字", "じ", "をかく。"}})};
     openLines(lines);
     EXPECT_EQ(state().status.file, QStringLiteral("作業ファイル:　a.mojx"));
-    EXPECT_TRUE(state().caption.startsWith(QStringLiteral("2002筆丸さん　/")));
+    EXPECT_TRUE(state().caption.startsWith(QStringLiteral("かきとり　/")));
     EXPECT_TRUE(state().caption.endsWith(QStringLiteral("/a.mojx")));
     EXPECT_EQ(state().pageListEntries,
               (QStringList{QStringLiteral("サンプル"), QStringLiteral("二")}));
@@ -169,6 +171,14 @@ TEST_F(EditorTest, VersionInformationCreditsTheKanjiReadings)
 {
     editor.run(Command::About, Origin::Menu);
     ASSERT_EQ(dialogs.messages.size(), 1);
+    // The product's name and the version of this build come first.
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("かきとり　バージョン ") +
+                                               programVersion() + QStringLiteral("\n\n")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+(\\.\\d+)?$"))
+                    .match(programVersion())
+                    .hasMatch())
+        << programVersion().toStdString();
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("KANJIDIC2")));
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("CC BY-SA 4.0")));
 }

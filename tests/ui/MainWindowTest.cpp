@@ -41,7 +41,7 @@ TEST_F(MainWindowTest, ToolbarFollowsTheCommandMap)
     dialogs.files.push_back(folder.copy(resourcePath(QStringLiteral("sample.mojx"))));
     window.toolAction(Command::Open)->trigger();
     EXPECT_EQ(window.pageList()->count(), 4);
-    EXPECT_EQ(window.windowTitle().left(9), QStringLiteral("2002筆丸さん　"));
+    EXPECT_EQ(window.windowTitle().left(5), QStringLiteral("かきとり　"));
     EXPECT_TRUE(window.menuAction(MenuEntry::PrintWriting)->isEnabled());
     EXPECT_TRUE(window.menuAction(MenuEntry::Limit15)->isChecked());
 }
