@@ -15,6 +15,7 @@ enum class MenuEntry {
     OpenFile,
     NewFile,
     AddPage,
+    SaveInPlace,
     SaveFile,
     PrintWriting,
     PrintPractice,
@@ -86,7 +87,7 @@ enum class MenuEntry {
     SampleDisplay,
     DataHelp,
     ButtonHelp,
-    WebSite,
+    UserGuide,
     VersionInfo,
     VersionName,
     VersionNumber,
@@ -104,6 +105,7 @@ enum class Command {
     Open,
     NewFile,
     AddPage,
+    SaveInPlace,
     Save,
     PrintWriting,
     PrintPractice,
@@ -148,7 +150,7 @@ enum class Command {
     SampleDisplay,
     DataHelp,
     ButtonHelp,
-    WebSite,
+    UserGuide,
     About,
     ArrangeGo,
     ArrangeCancel,
@@ -247,6 +249,9 @@ struct ToolButtonInfo {
     Command command;         // Command::Count for a separator
     const char16_t* tooltip; // nullptr for a separator
     ToolPicture picture;     // the picture at start
+    // The key that presses the button, in Qt's portable text; nullptr for none. The key runs the
+    // button's command as a click does, so it works while the button shows and is enabled.
+    const char* shortcut = nullptr;
 };
 
 // The toolbar from left to right, separators included.
