@@ -14,9 +14,10 @@ int main(int argc, char** argv)
 {
     QLocale::setDefault(QLocale::c());
 #ifdef KAKITORI_TEST_GUI
-    // Widget tests run without a display, also while CTest lists them.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Widget tests run without a display, also while CTest lists them, on a screen of the
+    // smallest size the window is made for (1366×768).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KAKITORI_TEST_SCREEN);
 #endif
     TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
