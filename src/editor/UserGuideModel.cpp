@@ -31,6 +31,47 @@ QString withPictureTexts(QString markdown)
     return result;
 }
 
+bool isWide(QChar c)
+{
+    return c.unicode() >= 0x2E80 && !c.isSpace();
+}
+
+// The guide's paragraphs are broken into lines between Japanese characters, where a reader of
+// Markdown would put a space: such lines are joined without one. Headings, table rows and code
+// blocks keep their lines.
+QString withoutSpacesBetweenJapaneseLines(const QString& markdown)
+{
+    const QStringList lines = markdown.split(u'\n');
+    QString result;
+    bool inCode = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.trimmed().startsWith(QStringLiteral("```")))
+            inCode = !inCode;
+        result += line;
+        if (i + 1 == lines.size())
+            break;
+        const QString next = lines[i + 1].trimmed();
+        const bool joins = !inCode && !line.isEmpty() && isWide(line.back()) &&
+                           !line.startsWith(u'#') && !line.trimmed().startsWith(u'|') &&
+                           !next.isEmpty() && isWide(next.front());
+        if (joins) {
+            // The next line without the blanks that indent it under a list item.
+            result += next;
+            ++i;
+            // It may end in a Japanese character too and be followed by another such line.
+            while (i + 1 < lines.size() && isWide(result.back()) &&
+                   !lines[i + 1].trimmed().isEmpty() && isWide(lines[i + 1].trimmed().front())) {
+                result += lines[i + 1].trimmed();
+                ++i;
+            }
+        }
+        if (i + 1 < lines.size())
+            result += u'\n';
+    }
+    return result;
+}
+
 } // namespace
 
 UserGuideModel::UserGuideModel(QStringList candidates) : m_candidates(std::move(candidates)) {}
@@ -64,7 +105,8 @@ bool UserGuideModel::load()
         return false;
     }
     m_path = found;
-    m_markdown = withPictureTexts(QString::fromUtf8(content.bytes));
+    m_markdown =
+        withoutSpacesBetweenJapaneseLines(withPictureTexts(QString::fromUtf8(content.bytes)));
     return true;
 }
 

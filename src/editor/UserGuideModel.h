@@ -23,7 +23,8 @@ public:
     // The folder of the guide, where its pictures are looked up.
     QString pictureFolder() const;
     // The guide's Markdown text, every picture with a text that stands for it (its file name
-    // where the guide gives none), as Qt's reader needs to show it.
+    // where the guide gives none), as Qt's reader needs to show it, and the lines of a paragraph
+    // that break between Japanese characters joined, so no space shows where they broke.
     const QString& markdown() const { return m_markdown; }
     // Why the guide could not be shown, for the teacher.
     const QString& message() const { return m_message; }

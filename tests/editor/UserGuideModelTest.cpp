@@ -71,6 +71,18 @@ TEST(UserGuideModelTest, ReadsTheGuideAsUtf8AndGivesEveryPictureAText)
         {"pictures in a table row", "| ![](screenshots/a.png) | ![](screenshots/b.png) |",
          "| ![a](screenshots/a.png) | ![b](screenshots/b.png) |"},
         {"brackets that are no picture", "[](x) と ![]", "[](x) と ![]"},
+        {"a paragraph's lines between Japanese characters are joined",
+         "先生のための\n説明です。\n次の行も\nつながります。\n",
+         "先生のための説明です。次の行もつながります。\n"},
+        {"a list item's indented line is joined without its blanks",
+         "- メニューから\n  起動します。\n- 次の項目\n",
+         "- メニューから起動します。\n- 次の項目\n"},
+        {"a break beside a Latin letter stays", "ファイル\nkakitori を\n開く\n",
+         "ファイル\nkakitori を開く\n"},
+        {"a blank line ends a paragraph", "一つ目。\n\n二つ目。\n", "一つ目。\n\n二つ目。\n"},
+        {"a heading and a table row keep their lines", "# 見出し\n本文\n| 表 |\n本文\n",
+         "# 見出し\n本文\n| 表 |\n本文\n"},
+        {"a code block keeps its lines", "```\nかな\nかな\n```\n", "```\nかな\nかな\n```\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
