@@ -16,9 +16,10 @@ int main(int argc, char** argv)
 {
     QLocale::setDefault(QLocale::c());
 #ifdef KAKITORI_TEST_GUI
-    // Widget tests run without a display, also while CTest lists them.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Widget tests run without a display, also while CTest lists them, on a screen of the
+    // smallest size the window is made for (1366×768).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KAKITORI_TEST_SCREEN);
 #endif
     // No test reads or writes the settings of the machine or the user running it: the settings
     // folders ($XDG_CONFIG_HOME, $XDG_CONFIG_DIRS) are temporary ones of this run.

@@ -1,5 +1,7 @@
 #include "editor/CommandMap.h"
 
+#include "data/ProgramInfo.h"
+
 namespace kakitori {
 
 namespace {
@@ -15,7 +17,8 @@ constexpr MenuEntryInfo kMenu[] = {
     {M::OpenFile, M::FileMenu, u"ファイルの呼出", C::Open, kNoTick, {"Ctrl+O"}},
     {M::NewFile, M::FileMenu, u"新規作成", C::NewFile, kNoTick, {"Ctrl+N"}},
     {M::AddPage, M::FileMenu, u"白紙ページ追加", C::AddPage},
-    {M::SaveFile, M::FileMenu, u"ファイルの保存", C::Save, kNoTick, {"Ctrl+S"}},
+    {M::SaveInPlace, M::FileMenu, u"上書き保存", C::SaveInPlace, kNoTick, {"Ctrl+S"}},
+    {M::SaveFile, M::FileMenu, u"名前を付けて保存…", C::Save, kNoTick, {"Ctrl+Shift+S"}},
     {M::PrintWriting, M::FileMenu, u"印刷‐書き方", C::PrintWriting},
     {M::PrintPractice, M::FileMenu, u"印刷‐練習", C::PrintPractice},
     {M::PrintReading, M::FileMenu, u"印刷‐読み方", C::PrintReading},
@@ -93,10 +96,10 @@ constexpr MenuEntryInfo kMenu[] = {
     {M::SampleDisplay, M::HelpMenu, u"サンプル表示", C::SampleDisplay, kTicks},
     {M::DataHelp, M::HelpMenu, u"データ作成の説明", C::DataHelp},
     {M::ButtonHelp, M::HelpMenu, u"ボタンの説明", C::ButtonHelp},
-    {M::WebSite, M::HelpMenu, u"TSUBAKI工房webサイト", C::WebSite},
+    {M::UserGuide, M::HelpMenu, u"使い方ガイド", C::UserGuide, kNoTick, {"F1"}},
     {M::VersionInfo, M::HelpMenu, u"バージョン情報", C::Count},
-    {M::VersionName, M::VersionInfo, u"2020筆丸さんプラス", C::About},
-    {M::VersionNumber, M::VersionInfo, u"ｖ　1.1.4", C::About},
+    {M::VersionName, M::VersionInfo, u"かきとり", C::About},
+    {M::VersionNumber, M::VersionInfo, u"バージョン", C::About},
 
     {M::ArrangeMenu, kTop, u"くみたて坊", C::Count},
     {M::ArrangeGo, M::ArrangeMenu, u"Go", C::ArrangeGo, kTicks},
@@ -127,6 +130,23 @@ constexpr bool onlyCommandsTickOrHaveKeys()
 }
 static_assert(onlyCommandsTickOrHaveKeys());
 
+constexpr bool sameKey(const char* a, const char* b)
+{
+    for (; *a && *a == *b; ++a, ++b) {
+    }
+    return *a == *b;
+}
+
+// Qt runs neither of two actions that answer to one key.
+constexpr bool noKeyTwice(std::span<const char* const> keys)
+{
+    for (size_t i = 0; i < keys.size(); ++i)
+        for (size_t j = i + 1; j < keys.size(); ++j)
+            if (sameKey(keys[i], keys[j]))
+                return false;
+    return true;
+}
+
 // The first entry of the menus that runs each command; MenuEntry::Count for the toolbar's own.
 constexpr auto kEntryOfCommand = [] {
     std::array<MenuEntry, kCommandCount> entries{};
@@ -145,7 +165,7 @@ constexpr ToolButtonInfo kToolbar[] = {
     {3, C::AddPage, u"白紙ページ追加", P::AddPage},
     {4, C::Save, u"保存", P::Save},
     {5, C::Count, nullptr, P::None},
-    {6, C::PrintWriting, u"書き方", P::Writing},
+    {6, C::PrintWriting, u"書き方", P::Writing, "Ctrl+P"},
     {7, C::PrintPractice, u"練習", P::Practice},
     {8, C::PrintReading, u"読み方", P::Reading},
     {9, C::PrintThree, u"３票一括印刷", P::ThreeSheets},
@@ -170,6 +190,27 @@ constexpr ToolButtonInfo kToolbar[] = {
 };
 static_assert(std::size(kToolbar) == kToolbarPlaces);
 
+constexpr auto kKeys = [] {
+    std::array<const char*, kMenuEntryCount * kMaxShortcuts + kToolbarPlaces> keys{};
+    size_t n = 0;
+    for (const MenuEntryInfo& info : kMenu)
+        for (const char* key : info.shortcuts)
+            keys[n++] = key;
+    for (const ToolButtonInfo& info : kToolbar)
+        keys[n++] = info.shortcut;
+    return std::pair(keys, n);
+}();
+static_assert(
+    [] {
+        std::array<const char*, kKeys.first.size()> given{};
+        size_t n = 0;
+        for (size_t i = 0; i < kKeys.second; ++i)
+            if (kKeys.first[i])
+                given[n++] = kKeys.first[i];
+        return noKeyTwice(std::span(given.data(), n));
+    }(),
+    "no key runs two entries or buttons");
+
 // Every command is reached from the menus or from the toolbar, and from at most one button.
 constexpr bool everyCommandReached()
 {
@@ -189,6 +230,12 @@ static_assert(everyCommandReached());
 std::span<const MenuEntryInfo> menuEntries()
 {
     return kMenu;
+}
+
+QString menuEntryText(const MenuEntryInfo& info)
+{
+    const QString text = QString::fromUtf16(info.text);
+    return info.entry == MenuEntry::VersionNumber ? text + u'　' + programVersion() : text;
 }
 
 std::optional<int> targetGradeOf(Command command)

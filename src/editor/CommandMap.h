@@ -15,6 +15,7 @@ enum class MenuEntry {
     OpenFile,
     NewFile,
     AddPage,
+    SaveInPlace,
     SaveFile,
     PrintWriting,
     PrintPractice,
@@ -86,7 +87,7 @@ enum class MenuEntry {
     SampleDisplay,
     DataHelp,
     ButtonHelp,
-    WebSite,
+    UserGuide,
     VersionInfo,
     VersionName,
     VersionNumber,
@@ -104,6 +105,7 @@ enum class Command {
     Open,
     NewFile,
     AddPage,
+    SaveInPlace,
     Save,
     PrintWriting,
     PrintPractice,
@@ -148,7 +150,7 @@ enum class Command {
     SampleDisplay,
     DataHelp,
     ButtonHelp,
-    WebSite,
+    UserGuide,
     About,
     ArrangeGo,
     ArrangeCancel,
@@ -206,6 +208,8 @@ struct MenuEntryInfo {
 // entries of a menu stand in the order it shows them.
 std::span<const MenuEntryInfo> menuEntries();
 const MenuEntryInfo& menuEntryInfo(MenuEntry entry);
+// The text the menu shows for an entry: the table's, with the build's version after バージョン.
+QString menuEntryText(const MenuEntryInfo& info);
 
 // The command a menu entry runs; nothing for a menu that only opens.
 std::optional<Command> commandOfMenuEntry(MenuEntry entry);
@@ -247,6 +251,9 @@ struct ToolButtonInfo {
     Command command;         // Command::Count for a separator
     const char16_t* tooltip; // nullptr for a separator
     ToolPicture picture;     // the picture at start
+    // The key that presses the button, in Qt's portable text; nullptr for none. The key runs the
+    // button's command as a click does, so it works while the button shows and is enabled.
+    const char* shortcut = nullptr;
 };
 
 // The toolbar from left to right, separators included.

@@ -202,6 +202,8 @@ void Editor::refreshDerivedState()
                            "パッケージを入れると使えます。");
     }
     s.entry(M::PrintPreview).checked = m_printing.printPreview();
+    // 上書き保存 is offered wherever 名前を付けて保存 is.
+    s.entry(M::SaveInPlace).enabled = s.entry(M::SaveFile).enabled;
     s.entry(M::Undo).enabled = m_history.canUndo();
     s.entry(M::Redo).enabled = m_history.canRedo();
     tick(s, {M::PrinterNormal, M::PrinterDirect},
@@ -252,6 +254,9 @@ void Editor::run(Command command, Origin origin)
         break;
     case C::Save:
         m_files.saveCommand(origin);
+        break;
+    case C::SaveInPlace:
+        m_files.saveInPlaceCommand();
         break;
     case C::Undo:
         undo();
@@ -396,7 +401,7 @@ void Editor::run(Command command, Origin origin)
     case C::Help:
         emit buttonHelpRequested();
         break;
-    case C::WebSite:
+    case C::UserGuide:
         emit userGuideRequested();
         break;
     case C::SmallPrint: // an entry of ツール that does nothing when chosen

@@ -167,22 +167,46 @@ void FileController::saveCommand(Origin origin)
             return;
         m_ctx.pages->markUntitled();
     }
-    saveProblem();
+    saveProblem(SaveTarget::AskForName);
     m_ctx.state.entry(MenuEntry::OpenFile).enabled = true;
     m_ctx.state.button(origin == Origin::Toolbar ? Command::NewFile : Command::Save).enabled = true;
     m_ctx.state.button(Command::AddPage).enabled = true;
 }
 
-bool FileController::saveProblem()
+void FileController::saveInPlaceCommand()
+{
+    // As the menu's save: a problem without a name, or the sample, is asked a name for.
+    if (m_ctx.help->tutorialRunning())
+        m_ctx.help->endDemonstration();
+    const std::optional<QString>& heading = m_ctx.pages->heading();
+    if (heading && heading->isEmpty()) {
+        m_ctx.dialogs.inform(kConfirmTitle, QStringLiteral("見出しを登録してください"),
+                             EditorDialogs::Icon::Information);
+        return;
+    }
+    saveProblem(SaveTarget::OpenFile);
+    m_ctx.state.entry(MenuEntry::OpenFile).enabled = true;
+    m_ctx.state.button(Command::Save).enabled = true;
+    m_ctx.state.button(Command::AddPage).enabled = true;
+}
+
+bool FileController::saveProblem(SaveTarget target)
 {
     const bool sampleShown = m_ctx.help->sampleShown();
-    QString name = m_dialogFileName;
-    if (m_ctx.state.status.file == kNewProblemPanel || name.isEmpty() || sampleShown)
-        name = defaultProblemFileName(m_ctx.env.workFolder, m_ctx.env.clock());
-    const auto chosen = m_ctx.dialogs.chooseFileToSave(normalisedSaveName(name), kSaveFilter);
+    const QString openPath = openProblemPath();
+    // The open file is saved over without a question: the teacher asked for just that.
+    const bool inPlace = target == SaveTarget::OpenFile && !sampleShown && !openPath.isEmpty();
+    std::optional<QString> chosen;
+    if (inPlace) {
+        chosen = openPath;
+    } else {
+        QString name = m_dialogFileName;
+        if (m_ctx.state.status.file == kNewProblemPanel || name.isEmpty() || sampleShown)
+            name = defaultProblemFileName(m_ctx.env.workFolder, m_ctx.env.clock());
+        chosen = m_ctx.dialogs.chooseFileToSave(normalisedSaveName(name), kSaveFilter);
+    }
     if (!chosen)
         return false;
-    const QString openPath = openProblemPath();
     if (sampleShown && !openPath.isEmpty() &&
         QFileInfo(*chosen).absoluteFilePath() == QFileInfo(openPath).absoluteFilePath()) {
         m_ctx.dialogs.inform(
@@ -199,7 +223,7 @@ bool FileController::saveProblem()
     }
     if (!sampleShown)
         m_dialogFileName = *chosen;
-    if (QFileInfo::exists(*chosen) &&
+    if (!inPlace && QFileInfo::exists(*chosen) &&
         !m_ctx.dialogs.ask(kConfirmTitle, QStringLiteral("上書き保存します。よろしいですか？"),
                            EditorDialogs::Icon::Question)) {
         m_ctx.state.button(Command::Save).enabled = true;

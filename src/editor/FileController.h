@@ -21,7 +21,11 @@ public:
 
     void openCommand(Origin origin);
     bool openFile(const QString& path);
+    // 名前を付けて保存 (and the toolbar's save): asks where to save.
     void saveCommand(Origin origin);
+    // 上書き保存: saves the open file where it is, with its backup; a problem without a file
+    // yet (or the sample) is asked a name for as 名前を付けて保存 asks.
+    void saveInPlaceCommand();
     void newFileCommand(Origin origin);
     void fontCommand();
     void fontSetting(bool persistent);
@@ -43,7 +47,8 @@ public:
 private:
     void carryOverPreviousSettings();
     QString settingsFileToRead(const QString& name) const;
-    bool saveProblem();
+    enum class SaveTarget { AskForName, OpenFile };
+    bool saveProblem(SaveTarget target);
     bool confirmDiscardChanges(const QString& action);
     void applyFont(const QString& name, int printSize, bool writeFile);
 

@@ -67,18 +67,33 @@ void drawLetters(QPainter& p, const std::vector<std::pair<QString, QRect>>& plac
         p.drawText(place, Qt::AlignCenter, letter);
 }
 
+// A white picture of size (in pixels of the window) at the screen's resolution, so what is
+// drawn on it is as sharp as the toolbar it shows.
+QPixmap blankPicture(QSize size, qreal ratio)
+{
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    return picture;
+}
+
 // The toolbar as it stands now, A to O over the buttons that show.
 QPixmap wholeToolbarPicture(const QToolBar& toolbar,
                             const std::function<QAction*(Command)>& actionOf, QSize size)
 {
     QPixmap grabbed = const_cast<QToolBar&>(toolbar).grab();
-    const double scale = std::min(1.0, double(size.width()) / grabbed.width());
-    grabbed = grabbed.scaledToWidth(qRound(grabbed.width() * scale), Qt::SmoothTransformation);
-    const int top = size.height() - grabbed.height();
-    QPixmap picture(size);
-    picture.fill(Qt::white);
+    const qreal ratio = grabbed.devicePixelRatio();
+    // Measured in the window's pixels: the grab holds the screen's.
+    const QSizeF grabbedSize = grabbed.deviceIndependentSize();
+    const double scale = std::min(1.0, size.width() / grabbedSize.width());
+    if (scale < 1.0) {
+        grabbed = grabbed.scaledToWidth(qRound(grabbed.width() * scale), Qt::SmoothTransformation);
+        grabbed.setDevicePixelRatio(ratio);
+    }
+    const int top = size.height() - qRound(grabbedSize.height() * scale);
+    QPixmap picture = blankPicture(size, ratio);
     QPainter p(&picture);
-    p.drawPixmap(0, top, grabbed);
+    p.drawPixmap(QPointF(0, top), grabbed);
     std::vector<std::pair<QString, QRect>> places;
     for (const QString& letter : lettersOf(kFirstLetters)) {
         QAction* action = actionOf(commandOfLetter(letter));
@@ -99,8 +114,7 @@ QPixmap kanjiPanelButtonsPicture(const QToolBar& toolbar,
     QAction* help = actionOf(Command::Help);
     const QSize cell = toolbar.widgetForAction(help)->size();
     const int top = size.height() - cell.height();
-    QPixmap picture(size);
-    picture.fill(Qt::white);
+    QPixmap picture = blankPicture(size, toolbar.devicePixelRatioF());
     QPainter p(&picture);
     std::vector<std::pair<QString, QRect>> places;
     int left = 0;
@@ -111,7 +125,7 @@ QPixmap kanjiPanelButtonsPicture(const QToolBar& toolbar,
         // A hidden button was never laid out: it takes the size of the others to be drawn.
         if (button->isHidden())
             button->resize(cell);
-        p.drawPixmap(left, top, button->grab());
+        p.drawPixmap(QPointF(left, top), button->grab());
         places.emplace_back(letter, QRect(left, 0, cell.width(), top));
         left += cell.width() + kCellGap;
     }
@@ -136,7 +150,7 @@ QLabel* addNote(QWidget& window, const QStringList& lines, const QString& face, 
     note->setAutoFillBackground(true);
     note->setMargin(px(60));
     QPalette pal = note->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgb(background));
+    setBackgroundColour(pal, QPalette::Window, QColor::fromRgb(background));
     note->setPalette(pal);
     return note;
 }
@@ -194,8 +208,7 @@ ButtonHelpWindow::ButtonHelpWindow(const QToolBar& toolbar,
     dataHelp->setGeometry(pxRect(6000, 2040, 2640, 1035));
     dataHelp->setFont(screenFont(QStringLiteral("ＭＳ Ｐゴシック"), 10.5, true));
     QPalette pal = dataHelp->palette();
-    pal.setColor(QPalette::Button, QColor(0x00, 0xC0, 0x00));
-    pal.setColor(QPalette::ButtonText, Qt::white);
+    setBackgroundColour(pal, QPalette::Button, QColor(0x00, 0xC0, 0x00), Qt::white);
     dataHelp->setPalette(pal);
     connect(dataHelp, &QPushButton::clicked, this, &ButtonHelpWindow::dataHelpRequested);
     addCloseMark(*this, kWidth - kMargin - 480, 2310);

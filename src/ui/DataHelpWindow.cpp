@@ -84,7 +84,7 @@ DataHelpWindow::DataHelpWindow(QWidget* parent) : HelpWindow(kWidth, kHeight, pa
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
     close->setGeometry(pxRect(kWidth - kMargin - 1455, kHeight - kMargin - 420, 1455, 420));
     QPalette pal = close->palette();
-    pal.setColor(QPalette::Button, QColor(0xFF, 0xC0, 0xFF));
+    setBackgroundColour(pal, QPalette::Button, QColor(0xFF, 0xC0, 0xFF));
     close->setPalette(pal);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }

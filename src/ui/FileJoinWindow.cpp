@@ -109,7 +109,7 @@ FileJoinWindow::FileJoinWindow(FileJoinModel& model, EditorDialogs& dialogs, QWi
 
     QPushButton* executeButton =
         addButton(this, QStringLiteral("実行"), pxRect(3360, 960, 855, 495));
-    setPaletteColour(executeButton, QPalette::Button, QColor(0xFF, 0x80, 0x80));
+    setBackgroundColour(executeButton, QPalette::Button, QColor(0xFF, 0x80, 0x80));
     connect(executeButton, &QPushButton::clicked, this, &FileJoinWindow::execute);
 
     m_previewButton =

@@ -15,7 +15,7 @@ HelpWindow::HelpWindow(double width, double height, QWidget* parent)
     setFixedSize(px(width), px(height));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
+    setBackgroundColour(pal, QPalette::Window, Qt::white);
     setPalette(pal);
 }
 

@@ -24,7 +24,7 @@ const char16_t* const kGradeCaptions[] = {u"1年", u"２年", u"３年", u"４�
 void colourButton(QPushButton* button, QColor colour)
 {
     QPalette pal = button->palette();
-    pal.setColor(QPalette::Button, colour);
+    setBackgroundColour(pal, QPalette::Button, colour);
     button->setPalette(pal);
     button->setAutoFillBackground(true);
 }
@@ -32,8 +32,8 @@ void colourButton(QPushButton* button, QColor colour)
 void greenText(QWidget* widget)
 {
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x00));
-    pal.setColor(QPalette::Window, screenColour(colours::kWindow));
+    setBackgroundColour(pal, QPalette::Window, screenColour(colours::kWindow),
+                        QColor(0xFF, 0xFF, 0x00));
     widget->setPalette(pal);
 }
 
@@ -154,7 +154,7 @@ PublisherWindow::PublisherWindow(Editor& editor, QWidget* parent)
     setFixedSize(px(2310), px(3765));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xFF, 0xE0, 0xC0));
+    setBackgroundColour(pal, QPalette::Window, QColor(0xFF, 0xE0, 0xC0));
     setPalette(pal);
     auto* heading = new QLabel(QStringLiteral("教科書の選択"), this);
     heading->setFont(screenFont(QStringLiteral("ＭＳ Ｐ明朝"), 12));

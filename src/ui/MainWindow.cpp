@@ -12,7 +12,6 @@
 #include "ui/ScreenGeometry.h"
 #include "ui/ToolWindows.h"
 #include "ui/TutorialControls.h"
-#include "ui/UserGuide.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -22,7 +21,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -31,6 +33,22 @@ namespace kakitori {
 namespace {
 
 constexpr double kToolbarHeight = 600;
+
+// What a title bar is taken to need before the window manager has framed the window.
+constexpr int kTitleBarEstimate = 32;
+
+// The canvas in a scroll area that asks for the whole canvas: the window is as large as its
+// content wherever the screen has room, and scrolls where it has not.
+class CanvasArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->size() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
 
 QList<QKeySequence> shortcutsOf(const MenuEntryInfo& info)
 {
@@ -64,10 +82,14 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
     m_editor = std::make_unique<Editor>(*dialogs, measureCell, std::move(environment));
     m_editor->setPrintService(printing);
 
-    m_canvas = new QWidget(this);
+    auto* area = new CanvasArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    m_canvas = new QWidget;
     m_canvas->setAutoFillBackground(true);
-    setPaletteColour(m_canvas, QPalette::Window, screenColour(colours::kWindow));
-    setCentralWidget(m_canvas);
+    // Text on the canvas is black, as the window was designed, whatever the desktop's theme.
+    setBackgroundColour(m_canvas, QPalette::Window, screenColour(colours::kWindow), Qt::black);
+    area->setWidget(m_canvas);
+    setCentralWidget(area);
 
     buildMenus();
     buildToolbar(m_canvas);
@@ -90,8 +112,6 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
     connect(m_editor.get(), &Editor::quitRequested, this, &QWidget::close);
     connect(m_editor.get(), &Editor::notice, this,
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
-    connect(m_editor.get(), &Editor::userGuideRequested, this,
-            [this] { openUserGuide(*m_dialogs); });
     m_windows = new ToolWindows(*m_editor, *m_dialogs, *this, *m_toolbar,
                                 [this](Command command) { return m_toolActions.at(command); });
     m_editor->startUp();
@@ -107,6 +127,11 @@ ButtonHelpWindow* MainWindow::buttonHelpWindow() const
 DataHelpWindow* MainWindow::dataHelpWindow() const
 {
     return m_windows->dataHelp();
+}
+
+UserGuideWindow* MainWindow::userGuideWindow() const
+{
+    return m_windows->userGuide();
 }
 
 QComboBox* MainWindow::pageList() const
@@ -126,7 +151,7 @@ void MainWindow::buildMenus()
         return false;
     };
     for (const MenuEntryInfo& info : menuEntries()) {
-        const QString text = QString::fromUtf16(info.text);
+        const QString text = menuEntryText(info);
         QMenu* parentMenu = info.parent == MenuEntry::Count ? nullptr : menus.at(info.parent);
         QAction* action = nullptr;
         if (hasChildren(info.entry)) {
@@ -164,6 +189,11 @@ void MainWindow::buildToolbar(QWidget* canvas)
         QAction* action =
             m_toolbar->addAction(toolIcon(info.picture), QString::fromUtf16(info.tooltip));
         action->setToolTip(QString::fromUtf16(info.tooltip));
+        if (info.shortcut) {
+            action->setShortcut(QKeySequence::fromString(QString::fromLatin1(info.shortcut),
+                                                         QKeySequence::PortableText));
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
         const Command command = info.command;
         connect(action, &QAction::triggered, this,
                 [this, command] { m_editor->run(command, Origin::Toolbar); });
@@ -268,7 +298,7 @@ void MainWindow::sync()
     const QSize client(px(s.windowWidth), px(s.canvasHeight));
     m_canvas->setFixedSize(client);
     m_toolbar->setGeometry(0, 0, client.width(), px(kToolbarHeight));
-    setFixedSize(sizeHint().expandedTo(QSize(client.width(), 0)));
+    fitToScreen();
 
     for (const MenuEntryInfo& info : menuEntries()) {
         QAction* action = m_menuActions.at(info.entry);
@@ -328,7 +358,7 @@ void MainWindow::sync()
     if (m_editBox->text() != s.editBoxText)
         m_editBox->setText(s.editBoxText);
     m_editBox->setEnabled(s.editBoxEnabled);
-    setPaletteColour(m_editBox, QPalette::Base, screenColour(s.editBoxColour));
+    setBackgroundColour(m_editBox, QPalette::Base, screenColour(s.editBoxColour));
     m_length->setText(QString::number(s.lengthShown) + QStringLiteral("文字"));
     m_length->adjustSize();
     m_length->move(px(editor ? 7200 : 2200), px(8160));
@@ -336,6 +366,36 @@ void MainWindow::sync()
     m_marks[1]->setVisible(s.lengthMarks >= 2);
     for (int i = 0; i < 5; ++i)
         m_pad[i]->setVisible(editor && s.padVisible[i]);
+}
+
+void MainWindow::fitToScreen()
+{
+    centralWidget()->updateGeometry(); // the canvas's size is the area's size hint
+    const QSize full = sizeHint().expandedTo(QSize(m_canvas->width(), 0));
+    if (full == m_fullSize)
+        return; // the size the teacher gave the window stays while its content does
+    m_fullSize = full;
+    QScreen* screen = this->screen();
+    if (!screen) {
+        setFixedSize(full);
+        return;
+    }
+    const QSize frame =
+        isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, kTitleBarEstimate);
+    const QRect available = screen->availableGeometry();
+    const QSize room = available.size() - frame;
+    // Where the screen is too small, the canvas scrolls, and the scroll bars take their room.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize largest = full;
+    if (full.height() > room.height())
+        largest.rwidth() += bar;
+    if (full.width() > room.width())
+        largest.rheight() += bar;
+    setMinimumSize(full.boundedTo(QSize(320, 240)));
+    setMaximumSize(largest);
+    resize(largest.boundedTo(room));
+    if (isVisible())
+        move(keptOnScreen(QRect(pos(), size() + frame), available));
 }
 
 void MainWindow::focus(FocusTarget target)

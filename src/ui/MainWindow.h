@@ -30,6 +30,7 @@ class QtPrintService;
 class RowGridView;
 class ToolWindows;
 class TutorialControls;
+class UserGuideWindow;
 
 // The main window: shows the editor's state and forwards every user event to it.
 class MainWindow : public QMainWindow {
@@ -53,6 +54,7 @@ public:
     TutorialControls& tutorialControls() const { return *m_tutorial; }
     ButtonHelpWindow* buttonHelpWindow() const;
     DataHelpWindow* dataHelpWindow() const;
+    UserGuideWindow* userGuideWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,12 +65,15 @@ private:
     void buildStatusBar();
     void buildControls(QWidget* canvas);
     void sync();
+    // Sizes the window to the whole canvas, or to the screen where the canvas is larger.
+    void fitToScreen();
     void focus(FocusTarget target);
 
     std::unique_ptr<WidgetDialogs> m_ownDialogs;
     std::unique_ptr<Editor> m_editor;
     std::unique_ptr<QtPrintService> m_ownPrinting;
     QWidget* m_canvas = nullptr;
+    QSize m_fullSize; // the window that shows the whole canvas, as last fitted to the screen
     QToolBar* m_toolbar = nullptr;
     std::map<Command, QAction*> m_toolActions;
     std::map<MenuEntry, QAction*> m_menuActions;

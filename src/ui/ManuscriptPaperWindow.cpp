@@ -163,8 +163,8 @@ ManuscriptPaperWindow::ManuscriptPaperWindow(ManuscriptPaperModel& model, QWidge
     auto* hint = addLabel(panel, m_model.fontHint(), pxRect(120, 1920, 2655, 375));
     hint->setAutoFillBackground(true);
     hint->setVisible(!m_model.fontHint().isEmpty());
-    setPaletteColour(hint, QPalette::WindowText, screenColour(colours::kYellow));
-    setPaletteColour(hint, QPalette::Window, screenColour(colours::kWindow));
+    setBackgroundColour(hint, QPalette::Window, screenColour(colours::kWindow),
+                        screenColour(colours::kYellow));
 
     // The practice button's right side and the hint's bottom, with the margin of the left side.
     panel->setFixedSize(px(5895 + 120), px(2295 + 120));
@@ -229,10 +229,10 @@ void ManuscriptPaperWindow::sync()
     check(m_ruby, !m_model.ruby());
     check(m_shade, m_model.otherColour());
     for (size_t i = 0; i < m_buttons.size(); ++i)
-        setPaletteColour(m_buttons[i], QPalette::Button,
-                  screenColour(m_model.buttonColour(PaperButton(i))));
+        setBackgroundColour(m_buttons[i], QPalette::Button,
+                            screenColour(m_model.buttonColour(PaperButton(i))));
     m_colourButton->setVisible(m_model.colourButtonShown());
-    setPaletteColour(m_swatch, QPalette::Window, printColour(m_model.swatchColour()));
+    setBackgroundColour(m_swatch, QPalette::Window, printColour(m_model.swatchColour()));
     if (m_title->text() != m_model.title())
         m_title->setText(m_model.title());
 }

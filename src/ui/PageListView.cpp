@@ -66,8 +66,8 @@ void PageListView::sync(const EditorState& s)
     if (m_list->currentText() != s.pageListText)
         m_list->setEditText(s.pageListText);
     m_list->setEnabled(s.pageListEnabled);
-    setPaletteColour(m_list, QPalette::Base, screenColour(s.pageListColour));
-    setPaletteColour(m_list->lineEdit(), QPalette::Base, screenColour(s.pageListColour));
+    setBackgroundColour(m_list, QPalette::Base, screenColour(s.pageListColour));
+    setBackgroundColour(m_list->lineEdit(), QPalette::Base, screenColour(s.pageListColour));
 }
 
 } // namespace kakitori

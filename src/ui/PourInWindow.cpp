@@ -17,15 +17,6 @@ namespace {
 const QString kFaceName = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double kMarkerSize = 255;
 
-void setColour(QWidget* widget, QPalette::ColorRole role, QColor colour)
-{
-    QPalette pal = widget->palette();
-    if (pal.color(role) == colour)
-        return;
-    pal.setColor(role, colour);
-    widget->setPalette(pal);
-}
-
 QPushButton* addButton(QWidget* window, const QString& caption, double left)
 {
     auto* button = new QPushButton(caption, window);
@@ -61,7 +52,7 @@ PourInWindow::PourInWindow(PourInModel& model, QWidget* parent)
     connect(m_text, &QPlainTextEdit::textChanged, this, &PourInWindow::textChanged);
 
     auto* eraseBody = addButton(this, QStringLiteral("本文消去"), 120);
-    setColour(eraseBody, QPalette::Button, QColor(0xFF, 0x80, 0x80));
+    setBackgroundColour(eraseBody, QPalette::Button, QColor(0xFF, 0x80, 0x80));
     connect(eraseBody, &QPushButton::clicked, this, &PourInWindow::eraseBodyRequested);
     auto* eraseText = addButton(this, QStringLiteral("テキスト消去"), 1440);
     connect(eraseText, &QPushButton::clicked, m_text, &QPlainTextEdit::clear);
@@ -93,8 +84,8 @@ void PourInWindow::textChanged()
 
 void PourInWindow::sync()
 {
-    setColour(m_pour, QPalette::Button, screenColour(m_model.pourButtonColour()));
-    setColour(m_marker, QPalette::WindowText, screenColour(m_model.markerColour()));
+    setBackgroundColour(m_pour, QPalette::Button, screenColour(m_model.pourButtonColour()));
+    setPaletteColour(m_marker, QPalette::WindowText, screenColour(m_model.markerColour()));
     m_marker->setGeometry(pxRect(m_model.markerLeft(), 0, kMarkerSize, kMarkerSize));
 }
 

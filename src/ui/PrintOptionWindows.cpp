@@ -49,7 +49,7 @@ ColourWindow::ColourWindow(Editor& editor, QWidget* parent)
     const int windowWidth = std::max(px(1440) + 60, titleBarWidth(windowTitle()));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setBackgroundColour(pal, QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
 
     m_sample->setFont(screenFont(QStringLiteral("ＭＳ Ｐゴシック"), 48));

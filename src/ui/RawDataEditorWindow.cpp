@@ -54,11 +54,11 @@ RawDataEditorWindow::RawDataEditorWindow(RawDataEditor& model, EditorDialogs& di
     m_searchBox = new QLineEdit(this);
     m_searchBox->setGeometry(pxRect(120, 960, 1215, 375));
     m_searchBox->setAccessibleName(QStringLiteral("検索する文字"));
-    setPaletteColour(m_searchBox, QPalette::Base, QColor(0xFF, 0xFF, 0x80));
+    setBackgroundColour(m_searchBox, QPalette::Base, QColor(0xFF, 0xFF, 0x80));
     connect(m_searchBox, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_model.setSearchText(text); });
     m_searchButton = addButton(QString(), pxRect(1440, 960, 735, 375));
-    setPaletteColour(m_searchButton, QPalette::Button, QColor(0xE0, 0xE0, 0xE0));
+    setBackgroundColour(m_searchButton, QPalette::Button, QColor(0xE0, 0xE0, 0xE0));
     const auto search = [this] { runSearch(&RawDataEditor::search); };
     connect(m_searchButton, &QPushButton::clicked, this, search);
     connect(m_searchBox, &QLineEdit::returnPressed, this, search);
@@ -66,7 +66,7 @@ RawDataEditorWindow::RawDataEditorWindow(RawDataEditor& model, EditorDialogs& di
     m_replacementBox = new QLineEdit(this);
     m_replacementBox->setGeometry(pxRect(2280, 960, 1335, 375));
     m_replacementBox->setAccessibleName(QStringLiteral("置き換える文字"));
-    setPaletteColour(m_replacementBox, QPalette::Base, QColor(0xFF, 0xC0, 0x80));
+    setBackgroundColour(m_replacementBox, QPalette::Base, QColor(0xFF, 0xC0, 0x80));
     connect(m_replacementBox, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_model.setReplacement(text); });
     m_replaceButton = addButton(QString(), pxRect(3720, 960, 855, 375));

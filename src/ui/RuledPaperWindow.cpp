@@ -44,7 +44,7 @@ RuledPaperWindow::RuledPaperWindow(RuledPaperModel& model, QWidget* parent)
     auto* printButton = new QPushButton(QStringLiteral("印刷"), m_panel);
     printButton->setGeometry(pxRect(1440, 120, 855, 735));
     QPalette pal = printButton->palette();
-    pal.setColor(QPalette::Button, QColor(0x80, 0xFF, 0xFF));
+    setBackgroundColour(pal, QPalette::Button, QColor(0x80, 0xFF, 0xFF));
     printButton->setPalette(pal);
     connect(printButton, &QPushButton::clicked, this, &RuledPaperWindow::print);
 

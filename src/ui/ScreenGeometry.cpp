@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -59,6 +62,79 @@ void setPaletteColour(QWidget* widget, QPalette::ColorRole role, QColor colour)
         return;
     pal.setColor(role, colour);
     widget->setPalette(pal);
+}
+
+QColor textColourOn(QColor background)
+{
+    return background.lightness() >= 128 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QPalette::ColorRole textRoleOn(QPalette::ColorRole background)
+{
+    switch (background) {
+    case QPalette::Base:
+    case QPalette::AlternateBase:
+        return QPalette::Text;
+    case QPalette::Window:
+        return QPalette::WindowText;
+    case QPalette::Button:
+        return QPalette::ButtonText;
+    default:
+        return background;
+    }
+}
+
+void setBackgroundColour(QPalette& palette, QPalette::ColorRole role, QColor background,
+                         std::optional<QColor> text)
+{
+    palette.setColor(role, background);
+    if (const QPalette::ColorRole on = textRoleOn(role); on != role)
+        palette.setColor(on, text.value_or(textColourOn(background)));
+}
+
+void setBackgroundColour(QWidget* widget, QPalette::ColorRole role, QColor background,
+                         std::optional<QColor> text)
+{
+    const QPalette::ColorRole on = textRoleOn(role);
+    const QColor foreground = text.value_or(textColourOn(background));
+    QPalette pal = widget->palette();
+    // Set explicitly even when the inherited colours agree, so a later theme change keeps them.
+    if (pal.color(role) == background && pal.color(on) == foreground &&
+        pal.isBrushSet(QPalette::Active, role) && pal.isBrushSet(QPalette::Active, on))
+        return;
+    setBackgroundColour(pal, role, background, foreground);
+    widget->setPalette(pal);
+}
+
+QPoint keptOnScreen(const QRect& frame, const QRect& available)
+{
+    const int x = std::clamp(frame.left(), available.left(),
+                             std::max(available.left(), available.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - frame.height()));
+    return {x, y};
+}
+
+void placeOnScreenOf(QWidget& window, QPoint wanted, const QWidget& mainWindow)
+{
+    QScreen* screen = mainWindow.screen();
+    if (!screen) {
+        window.move(wanted);
+        return;
+    }
+    // The frame around the client area: the window's own once it has one, else the main
+    // window's (the window manager decorates both alike), none for a frameless window.
+    const QWidget& framed =
+        window.isVisible() || window.windowFlags().testFlag(Qt::FramelessWindowHint) ? window
+                                                                                     : mainWindow;
+    const QMargins frame(framed.geometry().left() - framed.frameGeometry().left(),
+                         framed.geometry().top() - framed.frameGeometry().top(),
+                         framed.frameGeometry().right() - framed.geometry().right(),
+                         framed.frameGeometry().bottom() - framed.geometry().bottom());
+    if (!window.testAttribute(Qt::WA_Resized))
+        window.adjustSize(); // as showing it would, so the size placed is the size shown
+    const QSize size = window.size().grownBy(frame);
+    window.move(keptOnScreen(QRect(wanted, size), screen->availableGeometry()));
 }
 
 } // namespace kakitori

@@ -11,6 +11,9 @@
 #include "ui/RawDataEditorWindow.h"
 #include "ui/RuledPaperWindow.h"
 #include "ui/ScreenGeometry.h"
+#include "ui/UserGuideWindow.h"
+
+#include "data/UserGuideFile.h"
 
 #include <QScreen>
 
@@ -54,6 +57,7 @@ ToolWindows::ToolWindows(Editor& editor, EditorDialogs& dialogs, QWidget& mainWi
     connect(&editor, &Editor::pourInWindowRequested, this, &ToolWindows::showPourInWindow);
     connect(&editor, &Editor::buttonHelpRequested, this, &ToolWindows::showButtonHelp);
     connect(&editor, &Editor::dataHelpRequested, this, &ToolWindows::showDataHelp);
+    connect(&editor, &Editor::userGuideRequested, this, &ToolWindows::showUserGuide);
     connect(&editor, &Editor::passwordWindowRequested, this, &ToolWindows::showPasswordWindow);
     // Once the password window has closed, so the tool comes up in front.
     connect(&editor, &Editor::rawEditorRequested, this, &ToolWindows::showRawDataEditor,
@@ -70,6 +74,11 @@ ButtonHelpWindow* ToolWindows::buttonHelp() const
 DataHelpWindow* ToolWindows::dataHelp() const
 {
     return m_dataHelp;
+}
+
+UserGuideWindow* ToolWindows::userGuide() const
+{
+    return m_userGuide;
 }
 
 void ToolWindows::sync()
@@ -89,6 +98,16 @@ QPoint ToolWindows::besideMainWindow() const
     return m_main.frameGeometry().topRight() + QPoint(8, 0);
 }
 
+QPoint ToolWindows::centredOnMainWindow(const QWidget& window) const
+{
+    return m_main.frameGeometry().center() - window.rect().center();
+}
+
+void ToolWindows::place(QWidget& window, QPoint wanted) const
+{
+    placeOnScreenOf(window, wanted, m_main);
+}
+
 void ToolWindows::showColourWindow()
 {
     auto* window = new ColourWindow(m_editor, &m_main);
@@ -106,7 +125,13 @@ void ToolWindows::showKanaWindow()
 void ToolWindows::showPublisherWindow()
 {
     openOnce(
-        m_publisherWindow, [this] { return new PublisherWindow(m_editor, &m_main); }, false);
+        m_publisherWindow,
+        [this] {
+            auto* window = new PublisherWindow(m_editor, &m_main);
+            place(*window, centredOnMainWindow(*window));
+            return window;
+        },
+        false);
 }
 
 // The two paper windows open and close together where asked: closing either closes the other,
@@ -130,7 +155,7 @@ void ToolWindows::showPaperWindows(bool manuscript, bool ruled)
                     m_ruledWindow->close();
             });
             // Beside the main window, so the page stays in view while paper is printed.
-            window->move(besideMainWindow());
+            place(*window, besideMainWindow());
             return window;
         });
     if (ruled)
@@ -143,9 +168,9 @@ void ToolWindows::showPaperWindows(bool manuscript, bool ruled)
                 if (m_manuscriptWindow)
                     m_manuscriptWindow->close();
             });
-            window->move(m_manuscriptWindow
-                             ? m_manuscriptWindow->frameGeometry().bottomLeft() + QPoint(0, 8)
-                             : besideMainWindow() + QPoint(0, 8));
+            place(*window, m_manuscriptWindow
+                               ? m_manuscriptWindow->frameGeometry().bottomLeft() + QPoint(0, 8)
+                               : besideMainWindow() + QPoint(0, 8));
             return window;
         });
 }
@@ -158,7 +183,7 @@ void ToolWindows::showPourInWindow()
         auto* window = new PourInWindow(m_editor.pourIn(), &m_main);
         connect(window, &PourInWindow::pourRequested, &m_editor, &Editor::pourText);
         connect(window, &PourInWindow::eraseBodyRequested, &m_editor, &Editor::eraseBody);
-        window->move(besideMainWindow());
+        place(*window, besideMainWindow());
         return window;
     });
 }
@@ -169,12 +194,7 @@ void ToolWindows::showButtonHelp()
         auto* window = new ButtonHelpWindow(m_toolbar, m_toolAction, &m_main);
         connect(window, &ButtonHelpWindow::dataHelpRequested, this, &ToolWindows::showDataHelp);
         // Centred on the main window, but never past the screen's edge (it is the taller one).
-        const QRect screen = m_main.screen()->availableGeometry();
-        const QPoint centred = m_main.frameGeometry().center() - window->rect().center();
-        window->move(std::clamp(centred.x(), screen.left(),
-                                std::max(screen.left(), screen.right() - window->width())),
-                     std::clamp(centred.y(), screen.top(),
-                                std::max(screen.top(), screen.bottom() - window->height())));
+        place(*window, centredOnMainWindow(*window));
         return window;
     });
 }
@@ -184,7 +204,7 @@ void ToolWindows::showDataHelp()
     openOnce(m_dataHelp, [this] {
         auto* window = new DataHelpWindow(&m_main);
         connect(window, &DataHelpWindow::buttonHelpRequested, this, &ToolWindows::showButtonHelp);
-        window->move(m_main.pos() + QPoint(px(870), px(1050)));
+        place(*window, m_main.pos() + QPoint(px(870), px(1050)));
         return window;
     });
 }
@@ -202,14 +222,38 @@ void ToolWindows::showRawDataEditor()
         m_editor.openRawDataEditor();
         auto* window = new RawDataEditorWindow(m_editor.rawDataEditor(), m_dialogs, &m_main);
         connect(window, &RawDataEditorWindow::saved, &m_editor, &Editor::rawDataEditorSaved);
+        place(*window, centredOnMainWindow(*window));
         return window;
     });
 }
 
 void ToolWindows::showFileJoinWindow()
 {
-    openOnce(m_fileJoinWindow,
-             [this] { return new FileJoinWindow(m_editor.fileJoin(), m_dialogs, &m_main); });
+    openOnce(m_fileJoinWindow, [this] {
+        auto* window = new FileJoinWindow(m_editor.fileJoin(), m_dialogs, &m_main);
+        place(*window, centredOnMainWindow(*window));
+        return window;
+    });
+}
+
+// The guide in a window of its own, beside the main window and as tall as the screen allows; a
+// guide that cannot be found or read is said so, with where it was looked for.
+void ToolWindows::showUserGuide()
+{
+    UserGuideModel model(userGuideCandidates());
+    if (!m_userGuide && !model.load()) {
+        m_dialogs.inform(UserGuideModel::title(), model.message(), EditorDialogs::Icon::Warning);
+        return;
+    }
+    openOnce(m_userGuide, [this, &model] {
+        auto* window = new UserGuideWindow(std::move(model), &m_main);
+        const QRect screen = m_main.screen()->availableGeometry();
+        const int titleBar = m_main.geometry().top() - m_main.frameGeometry().top();
+        window->resize(std::min(window->width(), screen.width()),
+                       std::min(window->height(), screen.height() - titleBar));
+        place(*window, besideMainWindow());
+        return window;
+    });
 }
 
 } // namespace kakitori

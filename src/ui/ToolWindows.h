@@ -22,6 +22,7 @@ class PourInWindow;
 class PublisherWindow;
 class RawDataEditorWindow;
 class RuledPaperWindow;
+class UserGuideWindow;
 
 // The main window's small windows, opened when the editor asks for them: each opens once, in its
 // place beside the main window, and comes to the front when asked again.
@@ -40,6 +41,7 @@ public:
 
     ButtonHelpWindow* buttonHelp() const;
     DataHelpWindow* dataHelp() const;
+    UserGuideWindow* userGuide() const;
 
 private:
     void showColourWindow();
@@ -52,8 +54,13 @@ private:
     void showPasswordWindow();
     void showRawDataEditor();
     void showFileJoinWindow();
+    void showUserGuide();
     // Where a window opens beside the main window: right of it, level with its top.
     QPoint besideMainWindow() const;
+    // Where a window opens centred on the main window.
+    QPoint centredOnMainWindow(const QWidget& window) const;
+    // Moves a window to wanted, on the main window's screen and wholly on it.
+    void place(QWidget& window, QPoint wanted) const;
 
     Editor& m_editor;
     EditorDialogs& m_dialogs;
@@ -69,6 +76,7 @@ private:
     QPointer<DataHelpWindow> m_dataHelp;
     QPointer<RawDataEditorWindow> m_rawEditorWindow;
     QPointer<FileJoinWindow> m_fileJoinWindow;
+    QPointer<UserGuideWindow> m_userGuide;
 };
 
 } // namespace kakitori

@@ -232,3 +232,89 @@ TEST_F(EditorTest, ASaveWhoseBackupWouldReplaceTheOpenFileIsRefused)
     EXPECT_EQ(folder.read(QStringLiteral("aBK.mojx")), backup);
     EXPECT_EQ(folder.read(QStringLiteral("a.mojx")), current);
 }
+
+// 上書き保存 (Ctrl+S) saves the open file where it is; 名前を付けて保存 (Ctrl+Shift+S) always asks.
+TEST_F(EditorTest, SaveInPlaceWritesTheOpenFileWithItsBackupAndAsksNothing)
+{
+    openLines({kSampleLine});
+    EXPECT_TRUE(state().entry(MenuEntry::SaveInPlace).enabled);
+    const QByteArray before = folder.read(QStringLiteral("a.mojx"));
+    editor.choosePage(0);
+    type(5, RowField::Lead, QStringLiteral("あたらしい"));
+    ASSERT_TRUE(editor.hasUnsavedChanges());
+
+    editor.run(Command::SaveInPlace, Origin::Menu);
+    EXPECT_TRUE(dialogs.suggestedNames.isEmpty()) << "no save dialog";
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << "no overwrite question";
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_FALSE(editor.hasUnsavedChanges());
+    EXPECT_EQ(folder.read(QStringLiteral("aBK.mojx")), before) << "the backup keeps the old file";
+    const Page saved =
+        pageFromLine(readProblemFile(folder.path(QStringLiteral("a.mojx"))).lines[0].text);
+    EXPECT_EQ(saved.rows[4][RowField::Lead], QStringLiteral("あたらしい"));
+    EXPECT_EQ(state().status.file, folder.path(QStringLiteral("a.mojx")));
+
+    // Again after that save: the panel now holds the whole path.
+    type(5, RowField::Lead, QStringLiteral("もう一度"));
+    editor.run(Command::SaveInPlace, Origin::Menu);
+    EXPECT_TRUE(dialogs.suggestedNames.isEmpty());
+    EXPECT_FALSE(editor.hasUnsavedChanges());
+    EXPECT_EQ(pageFromLine(readProblemFile(folder.path(QStringLiteral("a.mojx"))).lines[0].text)
+                  .rows[4][RowField::Lead],
+              QStringLiteral("もう一度"));
+}
+
+TEST_F(EditorTest, SaveInPlaceOfAProblemWithoutAFileAsksForANameAsSaveAsDoes)
+{
+    const struct {
+        const char* what;
+        Command command;
+    } cases[] = {{"上書き保存", Command::SaveInPlace}, {"名前を付けて保存", Command::Save}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.suggestedNames.clear();
+        dialogs.answers = {true}; // discard the last case's problem
+        editor.run(Command::NewFile, Origin::Toolbar);
+        editor.setPageListText(QStringLiteral("一"));
+        editor.registerHeading();
+        type(1, RowField::Lead, QStringLiteral("あ"));
+        const QString name = QString::fromUtf8(c.what) + QStringLiteral(".mojx");
+        dialogs.files.push_back(folder.path(name));
+        editor.run(c.command, Origin::Menu);
+        EXPECT_EQ(dialogs.suggestedNames.size(), 1) << "the save dialog";
+        EXPECT_TRUE(folder.exists(name));
+        EXPECT_FALSE(editor.hasUnsavedChanges());
+    }
+}
+
+TEST_F(EditorTest, SaveAsAsksForANameAlsoWhenTheProblemHasAFile)
+{
+    openLines({kSampleLine});
+    editor.choosePage(0);
+    type(5, RowField::Lead, QStringLiteral("べつの"));
+    dialogs.files.push_back(folder.path(QStringLiteral("b.mojx")));
+    editor.run(Command::Save, Origin::Menu);
+    EXPECT_EQ(dialogs.suggestedNames.value(0), folder.path(QStringLiteral("a.mojx")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("b.mojx")));
+    EXPECT_EQ(state().status.file, folder.path(QStringLiteral("b.mojx")));
+
+    // 上書き保存 now saves the file saved last, b.mojx, and leaves a.mojx alone.
+    const QByteArray a = folder.read(QStringLiteral("a.mojx"));
+    type(5, RowField::Lead, QStringLiteral("つぎの"));
+    editor.run(Command::SaveInPlace, Origin::Menu);
+    EXPECT_EQ(dialogs.suggestedNames.size(), 1);
+    EXPECT_EQ(folder.read(QStringLiteral("a.mojx")), a);
+    EXPECT_EQ(pageFromLine(readProblemFile(folder.path(QStringLiteral("b.mojx"))).lines[0].text)
+                  .rows[4][RowField::Lead],
+              QStringLiteral("つぎの"));
+}
+
+TEST_F(EditorTest, SaveInPlaceIsOfferedWhereSaveAsIs)
+{
+    EXPECT_FALSE(state().entry(MenuEntry::SaveInPlace).enabled) << "nothing to save at start";
+    editor.run(Command::SaveInPlace, Origin::Menu);
+    EXPECT_TRUE(dialogs.suggestedNames.isEmpty()) << "a disabled entry does nothing";
+    openLines({kSampleLine});
+    EXPECT_EQ(state().entry(MenuEntry::SaveInPlace).enabled,
+              state().entry(MenuEntry::SaveFile).enabled);
+}

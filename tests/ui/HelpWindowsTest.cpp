@@ -7,6 +7,7 @@
 #include "ui/RowGridView.h"
 #include "ui/ScreenGeometry.h"
 #include "ui/TutorialControls.h"
+#include "ui/UserGuideWindow.h"
 
 #include "MainWindowFixture.h"
 
@@ -18,6 +19,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QUrl>
 
@@ -97,8 +101,8 @@ TEST_F(HelpWindowsTest, TheButtonHelpOpensFromItsEntryAndButton19AndEachCloseMar
         if (screen.contains(help->geometry().translated(-offset)))
             EXPECT_LE(offset.manhattanLength(), 2) << "centred on the main window";
         else
-            EXPECT_TRUE(screen.contains(help->geometry()) ||
-                        help->height() > screen.height() || help->width() > screen.width())
+            EXPECT_TRUE(screen.contains(help->geometry()) || help->height() > screen.height() ||
+                        help->width() > screen.width())
                 << "kept on the screen";
         const QList<QAbstractButton*> marks = closeMarks(*help);
         ASSERT_EQ(marks.size(), 2);
@@ -151,7 +155,14 @@ TEST_F(HelpWindowsTest, TheDataHelpOpensFromItsEntryAndTheGreenButtonAndLeadsBac
     DataHelpWindow* data = window.dataHelpWindow();
     ASSERT_NE(data, nullptr);
     expectBorderlessToolWindow(*data, 9825, 11925);
-    EXPECT_EQ(data->pos(), window.pos() + QPoint(px(870), px(1050)));
+    // Over the main window, as far as the screen lets it: never past an edge.
+    const QRect screen = window.screen()->availableGeometry();
+    const QPoint designed = window.pos() + QPoint(px(870), px(1050));
+    if (screen.contains(QRect(designed, data->size()))) {
+        EXPECT_EQ(data->pos(), designed);
+    } else {
+        EXPECT_EQ(data->pos(), keptOnScreen(QRect(designed, data->size()), screen));
+    }
     const QString text = allText(*data);
     for (const QString& caption : DataHelpWindow::captions())
         EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
@@ -226,16 +237,80 @@ TEST_F(HelpWindowsTest, TheTutorialButtonWalksTheSevenStepsWithThePointerBesideE
     EXPECT_FALSE(window.grid().cellLabel(1, RowField::SecondWord)->isVisible());
 }
 
-TEST_F(HelpWindowsTest, TheWebSiteEntryOpensTheUserGuide)
+TEST_F(HelpWindowsTest, TheUserGuideEntryShowsTheGuideWithItsPicturesInAWindowOfItsOwn)
 {
+    // Nothing goes to the desktop's viewer, which a bare desktop may not have.
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    window.menuAction(MenuEntry::WebSite)->trigger();
+    EXPECT_EQ(window.menuAction(MenuEntry::UserGuide)->text(), QStringLiteral("使い方ガイド"));
+    window.menuAction(MenuEntry::UserGuide)->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_TRUE(catcher.urls[0].toLocalFile().endsWith(QStringLiteral("/guide.md")));
-    EXPECT_TRUE(QFileInfo(catcher.urls[0].toLocalFile()).isFile());
+    EXPECT_TRUE(catcher.urls.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    UserGuideWindow* guide = window.userGuideWindow();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->windowTitle(), QStringLiteral("使い方ガイド"));
+    EXPECT_TRUE(guide->model().path().endsWith(QStringLiteral("/guide.md")));
+    EXPECT_TRUE(QFileInfo(guide->model().path()).isFile());
+    const QString text = guide->browser()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("使い方ガイド")));
+    EXPECT_FALSE(text.contains(QStringLiteral("![](")))
+        << "the Markdown is shown as a document, not as its text";
+
+    // Every picture the guide names is found beside it, and none is wider than the page.
+    QStringList pictures;
+    for (QTextBlock b = guide->browser()->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                pictures.append(it.fragment().charFormat().toImageFormat().name());
+    EXPECT_GE(pictures.size(), 10);
+    for (const QString& name : pictures) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(name.startsWith(QStringLiteral("screenshots/")));
+        const QVariant loaded =
+            guide->browser()->loadResource(QTextDocument::ImageResource, QUrl(name));
+        const QImage image = loaded.value<QImage>();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_LE(image.width() / image.devicePixelRatio(), guide->browser()->width());
+    }
+
+    // Asked again, the one window comes to the front; Esc closes it.
+    window.menuAction(MenuEntry::UserGuide)->trigger();
+    EXPECT_EQ(window.userGuideWindow(), guide);
+    guide->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(guide));
+    QTest::keyClick(guide->browser(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(window.userGuideWindow(), nullptr);
+}
+
+TEST_F(HelpWindowsTest, TheGuideOpensOnTheMainWindowsScreenAndWhollyOnIt)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    const struct {
+        const char* what;
+        QPoint mainAt;
+    } cases[] = {
+        {"main window at the left", screen.topLeft()},
+        {"main window at the right edge",
+         QPoint(screen.right() - window.frameGeometry().width(), screen.top())},
+        {"main window partly past the bottom right", screen.bottomRight() - QPoint(100, 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.move(c.mainAt);
+        window.menuAction(MenuEntry::UserGuide)->trigger();
+        UserGuideWindow* guide = window.userGuideWindow();
+        ASSERT_NE(guide, nullptr);
+        EXPECT_EQ(guide->screen(), window.screen());
+        EXPECT_TRUE(screen.contains(guide->frameGeometry()))
+            << "guide at " << guide->frameGeometry().x() << "," << guide->frameGeometry().y() << " "
+            << guide->frameGeometry().width() << "x" << guide->frameGeometry().height();
+        guide->close();
+        settle();
+    }
 }
 
 #include "HelpWindowsTest.moc"

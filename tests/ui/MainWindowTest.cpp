@@ -1,4 +1,5 @@
 #include "ui/MainWindow.h"
+#include "ui/ButtonHelpWindow.h"
 #include "ui/CellLabel.h"
 #include "ui/EditBox.h"
 #include "ui/KanjiPanelView.h"
@@ -13,12 +14,19 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+
+#include <functional>
 
 using namespace kakitori;
 
@@ -73,7 +81,9 @@ TEST_F(MainWindowTest, EveryEntryTicksAndAnswersToKeysAsTheMenuTableSays)
     const std::map<MenuEntry, Keys> keys = {
         {MenuEntry::OpenFile, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {MenuEntry::NewFile, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
-        {MenuEntry::SaveFile, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {MenuEntry::SaveInPlace, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {MenuEntry::SaveFile, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+        {MenuEntry::UserGuide, {QKeySequence(Qt::Key_F1)}},
         {MenuEntry::Exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
         {MenuEntry::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
         {MenuEntry::Redo,
@@ -85,6 +95,44 @@ TEST_F(MainWindowTest, EveryEntryTicksAndAnswersToKeysAsTheMenuTableSays)
         EXPECT_EQ(action->isCheckable(), info.checkable);
         const auto listed = keys.find(info.entry);
         EXPECT_EQ(action->shortcuts(), listed == keys.end() ? Keys{} : listed->second);
+    }
+    // The toolbar's keys press their buttons.
+    const std::map<Command, Keys> buttonKeys = {
+        {Command::PrintWriting, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+    };
+    for (const ToolButtonInfo& info : toolButtons()) {
+        if (info.command == Command::Count)
+            continue;
+        SCOPED_TRACE(QString::fromUtf16(info.tooltip).toStdString());
+        const auto listed = buttonKeys.find(info.command);
+        EXPECT_EQ(window.toolAction(info.command)->shortcuts(),
+                  listed == buttonKeys.end() ? Keys{} : listed->second);
+    }
+}
+
+TEST_F(MainWindowTest, KeysTypedInTheEditBoxRunTheWindowsEntriesAndButtons)
+{
+    openSample();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(cell(2, RowField::Lead), Qt::LeftButton);
+    ASSERT_TRUE(window.editBox()->hasFocus());
+    const struct {
+        QKeyCombination keys;
+        QAction* action;
+    } presses[] = {
+        {Qt::CTRL | Qt::Key_S, window.menuAction(MenuEntry::SaveInPlace)},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_S, window.menuAction(MenuEntry::SaveFile)},
+        {Qt::CTRL | Qt::Key_P, window.toolAction(Command::PrintWriting)},
+        {QKeyCombination(Qt::Key_F1), window.menuAction(MenuEntry::UserGuide)},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(QKeySequence(press.keys).toString().toStdString());
+        QSignalSpy triggered(press.action, &QAction::triggered);
+        // Each action is disconnected from the editor here: only the key is looked at.
+        press.action->disconnect(&window);
+        QTest::keyClick(window.editBox(), press.keys.key(), press.keys.keyboardModifiers());
+        EXPECT_EQ(triggered.size(), 1);
     }
 }
 
@@ -314,4 +362,116 @@ TEST_F(MainWindowTest, TheTwoPaperWindowsOpenTogetherAndCloseTogether)
     window.menuAction(MenuEntry::RuledPaper)->trigger();
     EXPECT_TRUE(topLevel(QStringLiteral("罫線用紙印刷")));
     EXPECT_FALSE(topLevel(QStringLiteral("原稿用紙-クリックで印刷"))) << "the menu opens its own";
+}
+
+// The tests' screen is 1366×768, the smallest the window is made for.
+TEST_F(MainWindowTest, TheWindowFitsASmallScreenInEveryViewAndScrollsWhatDoesNotFit)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(1366, 768));
+    const auto* area = qobject_cast<QScrollArea*>(window.centralWidget());
+    ASSERT_NE(area, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> show;
+        bool whole; // the whole canvas in view, with room for a title bar on a 1366×768 screen
+    } views[] = {
+        {"at start", [] {}, true},
+        {"a page", [this] { openSample(); }, true},
+        {"the kanji panel",
+         [this] {
+             window.toolAction(Command::KanjiPanel)->trigger();
+             QTest::mouseClick(window.kanjiPanel().gradeButton(1), Qt::LeftButton);
+         },
+         true},
+        // The board's 220 kanji are taller than the screen.
+        {"the arrangement board", [this] { window.menuAction(MenuEntry::ArrangeGo)->trigger(); },
+         false},
+        {"back to the page", [this] { window.menuAction(MenuEntry::ArrangeCancel)->trigger(); },
+         true},
+    };
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.what);
+        view.show();
+        QApplication::processEvents(); // the scroll area follows the window's new size
+        const QWidget* canvas = area->widget();
+        EXPECT_TRUE(screen.contains(window.frameGeometry()));
+        const QSize shown = area->viewport()->size();
+        if (view.whole) {
+            EXPECT_EQ(shown, canvas->size()) << "the whole canvas, unscrolled";
+            EXPECT_LE(window.frameGeometry().height() + 32, screen.height());
+        }
+        // What the window cannot show at once can be scrolled to.
+        EXPECT_EQ(area->verticalScrollBar()->maximum(),
+                  std::max(0, canvas->height() - shown.height()));
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(),
+                  std::max(0, canvas->width() - shown.width()));
+        EXPECT_EQ(canvas->width(), shown.width()) << "as wide as the screen lets the canvas be";
+        // Nothing on the canvas reaches past it.
+        for (const QWidget* child : canvas->findChildren<QWidget*>()) {
+            if (child->isVisibleTo(canvas) && child->parentWidget() == canvas) {
+                EXPECT_TRUE(canvas->rect().contains(child->geometry()))
+                    << child->metaObject()->className() << " "
+                    << child->accessibleName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TheTeacherCanMakeTheWindowSmallerAndLargerAgainUpToItsContent)
+{
+    openSample();
+    const QSize full = window.size();
+    EXPECT_EQ(window.maximumSize(), full);
+    window.resize(full - QSize(200, 200));
+    EXPECT_EQ(window.size(), full - QSize(200, 200));
+    const auto* area = qobject_cast<QScrollArea*>(window.centralWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0) << "the rest scrolls into view";
+    window.editor().choosePage(1);
+    EXPECT_EQ(window.size(), full - QSize(200, 200)) << "the teacher's size stays";
+    window.resize(full + QSize(200, 200));
+    EXPECT_EQ(window.size(), full) << "no larger than what it shows";
+}
+
+// A dark desktop theme gives light text; where the program chose a light background, its text
+// stays dark.
+TEST_F(MainWindowTest, ADarkDesktopThemeKeepsTheTextOnTheProgramsColoursReadable)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (const auto& [role, colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+             {QPalette::Base, Qt::black},
+             {QPalette::Text, Qt::white},
+             {QPalette::Window, QColor(0x20, 0x20, 0x20)},
+             {QPalette::WindowText, Qt::white},
+             {QPalette::Button, QColor(0x30, 0x30, 0x30)},
+             {QPalette::ButtonText, Qt::white}})
+        dark.setColor(role, colour);
+    QApplication::setPalette(dark);
+    openSample();
+    QTest::mouseClick(cell(1, RowField::FirstWord), Qt::LeftButton);
+    window.toolAction(Command::Help)->trigger();
+
+    const struct {
+        const char* what;
+        const QWidget* widget;
+        QPalette::ColorRole background;
+    } boxes[] = {
+        {"heading box", window.pageList()->lineEdit(), QPalette::Base},
+        {"heading list", window.pageList(), QPalette::Base},
+        {"edit box", window.editBox(), QPalette::Base},
+        {"a cell", cell(1, RowField::FirstWord), QPalette::Window},
+        {"the button help", window.buttonHelpWindow(), QPalette::Window},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.what);
+        ASSERT_NE(box.widget, nullptr);
+        const QPalette& pal = box.widget->palette();
+        const QColor background = pal.color(box.background);
+        const QColor text = pal.color(textRoleOn(box.background));
+        EXPECT_GT(background.lightness(), 160) << "the program's light colour";
+        EXPECT_LT(text.lightness(), 96) << "dark text on it";
+    }
+    QApplication::setPalette(light);
 }
