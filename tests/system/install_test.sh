@@ -53,7 +53,7 @@ env -u KAKITORI_GUIDE "$prefix/bin/kakitori" --help |
   fail "the installed program does not find its installed guide"
 # No path of the build is compiled in: a copy of the program away from any guide finds none,
 # and one beside the source tree's guide only through KAKITORI_GUIDE.
-elsewhere=$prefix/elsewhere
+elsewhere=$prefix/elsewhere/bin
 mkdir -p "$elsewhere"
 cp "$prefix/bin/kakitori" "$elsewhere/"
 env -u KAKITORI_GUIDE "$elsewhere/kakitori" --help | grep -qF "使い方の説明: （見つかりません）" ||
