@@ -79,12 +79,12 @@ TEST(UserGuideFile, TheVariableIsFollowedFirstAndALinkToItsTarget)
 TEST(UserGuideFile, WithoutTheVariableOnlyPlacesBesideTheProgramAreTried)
 {
     const GuideVariable unset(std::nullopt);
-    const QString program = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+    const QString program = QDir::cleanPath(QCoreApplication::applicationDirPath());
     const QString installed = QDir::cleanPath(program + QStringLiteral("/../share/doc/kakitori"));
     const QStringList candidates = kakitori::userGuideCandidates();
     ASSERT_EQ(candidates.size(), 2);
     EXPECT_EQ(QFileInfo(candidates[0]).absolutePath(), installed);
-    EXPECT_EQ(QFileInfo(candidates[1]).absoluteDir().canonicalPath(), program);
+    EXPECT_EQ(QFileInfo(candidates[1]).absolutePath(), program);
     for (const QString& candidate : candidates)
         EXPECT_TRUE(candidate.endsWith(QStringLiteral("/guide.md"))) << candidate.toStdString();
 }
