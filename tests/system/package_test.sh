@@ -109,9 +109,18 @@ if have readelf binutils "the program's sections"; then
   ! readelf -S "$program" | grep -q '\.debug_info' || fail "the packaged program has debug info"
   readelf -d "$program" | grep -q 'BIND_NOW\|FLAGS.*NOW' || fail "the program is not linked -z now"
   readelf -l "$program" | grep -q GNU_RELRO || fail "the program is not linked with relro"
-  readelf --dyn-syms "$program" | grep -q __stack_chk_fail || fail "no stack protector"
-  readelf --dyn-syms "$program" | grep -q '__[a-z]*_chk@' || fail "no FORTIFY_SOURCE functions"
+  readelf -W --dyn-syms "$program" | grep -q __stack_chk_fail || fail "no stack protector"
 fi
+# The program calls no C function that FORTIFY_SOURCE would replace (Qt does that work), so the
+# binary cannot show it: every source of the program is compiled with it.
+unfortified=$(python3 - "$build/compile_commands.json" "$source_dir/src/" <<'PY'
+import json, sys
+for entry in json.load(open(sys.argv[1])):
+    if entry["file"].startswith(sys.argv[2]) and "-D_FORTIFY_SOURCE=" not in entry["command"]:
+        print(entry["file"])
+PY
+)
+[ -z "$unfortified" ] || fail "compiled without FORTIFY_SOURCE: $unfortified"
 if have file file "the program's file type"; then
   file "$program" | grep -q ', stripped' || fail "the program is not stripped: $(file "$program")"
 fi
