@@ -113,13 +113,10 @@ if have readelf binutils "the program's sections"; then
 fi
 # The program calls no C function that FORTIFY_SOURCE would replace (Qt does that work), so the
 # binary cannot show it: every source of the program is compiled with it.
-unfortified=$(python3 - "$build/compile_commands.json" "$source_dir/src/" <<'PY'
-import json, sys
-for entry in json.load(open(sys.argv[1])):
-    if entry["file"].startswith(sys.argv[2]) and "-D_FORTIFY_SOURCE=" not in entry["command"]:
-        print(entry["file"])
-PY
-)
+# (compile_commands.json holds each source's "command" line before its "file" line.)
+unfortified=$(awk -v src="\"file\": \"$source_dir/src/" '
+  /"command":/ { command = $0 }
+  index($0, src) && command !~ /-D_FORTIFY_SOURCE=/ { print }' "$build/compile_commands.json")
 [ -z "$unfortified" ] || fail "compiled without FORTIFY_SOURCE: $unfortified"
 if have file file "the program's file type"; then
   file "$program" | grep -q ', stripped' || fail "the program is not stripped: $(file "$program")"
