@@ -72,7 +72,8 @@ for stanza in "Files: *" "Files: resources/kanji/*" "License: GPL-3+" "License: 
 done
 gzip -t "$root/usr/share/doc/kakitori/changelog.gz" || fail "changelog.gz is no gzip file"
 version=$(dpkg-deb -f "$deb" Version)
-zcat "$root/usr/share/doc/kakitori/changelog.gz" | head -n 1 | grep -qF "kakitori ($version)" ||
+changelog=$(zcat "$root/usr/share/doc/kakitori/changelog.gz")
+[[ ${changelog%%$'\n'*} == "kakitori ($version) "* ]] ||
   fail "the changelog's first entry is not version $version"
 
 # The AppStream data, without the network.
@@ -105,11 +106,26 @@ fi
 
 # The program: stripped, hardened as Debian builds, no path of the build or the sources in it.
 program=$root/usr/bin/kakitori
+# (Each tool's output is read whole before grep looks: grep -q ends early, and pipefail would take
+# the tool's broken pipe for a failure.)
 if have readelf binutils "the program's sections"; then
-  ! readelf -S "$program" | grep -q '\.debug_info' || fail "the packaged program has debug info"
-  readelf -d "$program" | grep -q 'BIND_NOW\|FLAGS.*NOW' || fail "the program is not linked -z now"
-  readelf -l "$program" | grep -q GNU_RELRO || fail "the program is not linked with relro"
-  readelf -W --dyn-syms "$program" | grep -q __stack_chk_fail || fail "no stack protector"
+  readelf -W -S "$program" >"$out/sections"
+  ! grep -q '\.debug_info' "$out/sections" || fail "the packaged program has debug info"
+  readelf -W -d "$program" >"$out/dynamic"
+  grep -q 'BIND_NOW\|FLAGS.*NOW' "$out/dynamic" || fail "the program is not linked -z now"
+  readelf -W -l "$program" >"$out/segments"
+  grep -q GNU_RELRO "$out/segments" || fail "the program is not linked with relro"
+  readelf -W --dyn-syms "$program" >"$out/symbols"
+  grep -q __stack_chk_fail "$out/symbols" || fail "no stack protector"
+fi
+if have file file "the program's file type"; then
+  file "$program" | grep -q ', stripped' || fail "the program is not stripped: $(file "$program")"
+fi
+if have strings binutils "the program's strings"; then
+  { strings -a "$program" && strings -a -e l "$program"; } >"$out/strings"
+  for path in "$source_dir" "$build"; do
+    ! grep -qF "$path" "$out/strings" || fail "the program holds the path $path"
+  done
 fi
 # The program calls no C function that FORTIFY_SOURCE would replace (Qt does that work), so the
 # binary cannot show it: every source of the program is compiled with it.
@@ -118,16 +134,6 @@ unfortified=$(awk -v src="\"file\": \"$source_dir/src/" '
   /"command":/ { command = $0 }
   index($0, src) && command !~ /-D_FORTIFY_SOURCE=/ { print }' "$build/compile_commands.json")
 [ -z "$unfortified" ] || fail "compiled without FORTIFY_SOURCE: $unfortified"
-if have file file "the program's file type"; then
-  file "$program" | grep -q ', stripped' || fail "the program is not stripped: $(file "$program")"
-fi
-if have strings binutils "the program's strings"; then
-  for path in "$source_dir" "$build"; do
-    if strings -a "$program" | grep -qF "$path" || strings -a -e l "$program" | grep -qF "$path"; then
-      fail "the program holds the path $path"
-    fi
-  done
-fi
 
 version_line=$("$program" --version)
 [[ $version_line == "kakitori "* ]] || fail "the unpacked program printed '$version_line'"
