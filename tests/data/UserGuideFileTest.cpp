@@ -67,12 +67,14 @@ TEST(UserGuideFile, TheVariableIsFollowedFirstAndALinkToItsTarget)
         SCOPED_TRACE(c.name);
         const GuideVariable variable(c.variable);
         const QStringList candidates = kakitori::userGuideCandidates();
-        if (c.variable)
+        if (c.variable) {
             EXPECT_EQ(candidates.value(0), *c.variable) << "the variable comes first";
-        if (c.expected.isEmpty())
+        }
+        if (c.expected.isEmpty()) {
             EXPECT_NE(QFileInfo(kakitori::userGuidePath()).canonicalFilePath(), canonicalGuide);
-        else
+        } else {
             EXPECT_EQ(kakitori::userGuidePath(), c.expected);
+        }
     }
 }
 
