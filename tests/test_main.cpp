@@ -18,6 +18,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // The program finds no guide in the source tree by itself; the tests read that one.
+    if (!qEnvironmentVariableIsSet("KAKITORI_GUIDE"))
+        qputenv("KAKITORI_GUIDE", KAKITORI_SOURCE_GUIDE);
     TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
