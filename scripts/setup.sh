@@ -21,6 +21,8 @@ KAKITORI_TEST_PACKAGES=(
   dpkg-dev file desktop-file-utils    # the Debian package and the desktop file's check
   cups printer-driver-cups-pdf poppler-utils
                                       # printing through a real queue
+  lintian appstream man-db groff-base binutils file
+                                      # the package as a school's IT checks it
 )
 
 # Installs the packages not yet installed; says nothing when all are there. Without root and

@@ -28,6 +28,9 @@ int main(int argc, char** argv)
         return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.filePath(QStringLiteral("config"))));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(settings.filePath(QStringLiteral("xdg"))));
+    // The program finds no guide in the source tree by itself; the tests read that one.
+    if (!qEnvironmentVariableIsSet("KAKITORI_GUIDE"))
+        qputenv("KAKITORI_GUIDE", KAKITORI_SOURCE_GUIDE);
     TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
@@ -81,6 +82,10 @@ int runDesktop(int argc, char* argv[])
             return *refusal;
     }
     QApplication app(argc, argv);
+    // The desktop matches the windows to the menu's entry (kakitori.desktop) and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kakitori"));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("kakitori"), QIcon(QStringLiteral(":/icons/kakitori-256.png"))));
     // The platform's dialogs (file, print) speak Japanese like the rest of the tool.
     QTranslator qtDialogs;
     if (qtDialogs.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
