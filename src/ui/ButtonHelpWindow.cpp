@@ -195,23 +195,23 @@ ButtonHelpWindow::ButtonHelpWindow(const QToolBar& toolbar,
     setWindowTitle(QStringLiteral("ボタンの説明"));
 
     QLabel* title =
-        addTextLabel(*this, QStringLiteral("ボタンの説明"), QStringLiteral("ＭＳ Ｐゴシック"), 14);
+        addTextLabel(page(), QStringLiteral("ボタンの説明"), QStringLiteral("ＭＳ Ｐゴシック"), 14);
     title->setGeometry(pxRect(kMargin * 2, kMargin, 4000, 420));
-    addCloseMark(*this, kWidth - kMargin - 480, kMargin);
+    addCloseMark(page(), kWidth - kMargin - 480, kMargin);
 
     const QRect first = pxRect(kMargin, 540, kPictureWidth, kPictureHeight);
-    addPicture(*this, wholeToolbarPicture(toolbar, actionOf, first.size()), first);
+    addPicture(page(), wholeToolbarPicture(toolbar, actionOf, first.size()), first);
     const QRect second = pxRect(kMargin, 1905, 5400, kPictureHeight);
-    addPicture(*this, kanjiPanelButtonsPicture(toolbar, actionOf, second.size()), second);
+    addPicture(page(), kanjiPanelButtonsPicture(toolbar, actionOf, second.size()), second);
 
-    auto* dataHelp = new QPushButton(QStringLiteral("データ作成の説明\nヘルプを開く"), this);
+    auto* dataHelp = new QPushButton(QStringLiteral("データ作成の説明\nヘルプを開く"), &page());
     dataHelp->setGeometry(pxRect(6000, 2040, 2640, 1035));
     dataHelp->setFont(screenFont(QStringLiteral("ＭＳ Ｐゴシック"), 10.5, true));
     QPalette pal = dataHelp->palette();
     setBackgroundColour(pal, QPalette::Button, QColor(0x00, 0xC0, 0x00), Qt::white);
     dataHelp->setPalette(pal);
     connect(dataHelp, &QPushButton::clicked, this, &ButtonHelpWindow::dataHelpRequested);
-    addCloseMark(*this, kWidth - kMargin - 480, 2310);
+    addCloseMark(page(), kWidth - kMargin - 480, 2310);
 
     // The list and the two notes one under the other, each as tall as its lines need.
     const int width = px(kWidth - 4 * kMargin);
@@ -222,16 +222,16 @@ ButtonHelpWindow::ButtonHelpWindow(const QToolBar& toolbar,
         label->move(px(2 * kMargin), top);
         top += label->height() + gap;
     };
-    stack(addTextLabel(*this, letterList().join(u'\n'), QStringLiteral("ＭＳ Ｐゴシック"), 9),
+    stack(addTextLabel(page(), letterList().join(u'\n'), QStringLiteral("ＭＳ Ｐゴシック"), 9),
           px(120));
-    stack(addNote(*this,
+    stack(addNote(page(),
                   {QStringLiteral("日本語フォントについて・・・"),
                    QStringLiteral("フォントはその字体によって高さや幅が異なっています。"),
                    QStringLiteral("このソフトでは、P（プロポーショナル）フォントもしくは等倍"
                                   "フォントを使用されることをお勧めします。")},
                   QStringLiteral("ＭＳ Ｐゴシック"), 0xFFE0C0),
           px(60));
-    stack(addNote(*this,
+    stack(addNote(page(),
                   {QStringLiteral("mojxファイルについて…"),
                    QStringLiteral("mojxファイルは＊.txt（.csv）ファイルの形式と変わりません。"
                                   "エディターで読むことが可能ですが、他のファイルと識別するために"

@@ -48,7 +48,7 @@ DataHelpWindow::DataHelpWindow(QWidget* parent) : HelpWindow(kWidth, kHeight, pa
 {
     setWindowTitle(QStringLiteral("データ作成の説明"));
 
-    auto* buttonHelp = new QToolButton(this);
+    auto* buttonHelp = new QToolButton(&page());
     buttonHelp->setIcon(toolIcon(ToolPicture::Help));
     buttonHelp->setIconSize(QSize(px(400), px(400)));
     buttonHelp->setGeometry(pxRect(kWidth - kMargin - 1020, kMargin / 2, 480, 480));
@@ -57,7 +57,7 @@ DataHelpWindow::DataHelpWindow(QWidget* parent) : HelpWindow(kWidth, kHeight, pa
     buttonHelp->setAccessibleName(QStringLiteral("ボタンの説明"));
     buttonHelp->setFocusPolicy(Qt::StrongFocus);
     connect(buttonHelp, &QToolButton::clicked, this, &DataHelpWindow::buttonHelpRequested);
-    addCloseMark(*this, kWidth - kMargin - 480, kMargin / 2);
+    addCloseMark(page(), kWidth - kMargin - 480, kMargin / 2);
 
     // Captions and pictures one under the other; each picture at its own size, narrowed to the
     // window where it is wider.
@@ -66,7 +66,7 @@ DataHelpWindow::DataHelpWindow(QWidget* parent) : HelpWindow(kWidth, kHeight, pa
     const QStringList texts = captions();
     const QStringList pictures = picturePaths();
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        QLabel* caption = addTextLabel(*this, texts[i], QStringLiteral("ＭＳ Ｐゴシック"), 9);
+        QLabel* caption = addTextLabel(page(), texts[i], QStringLiteral("ＭＳ Ｐゴシック"), 9);
         caption->setFixedWidth(width);
         caption->setFixedHeight(caption->heightForWidth(width));
         caption->move(px(kMargin), top);
@@ -74,14 +74,14 @@ DataHelpWindow::DataHelpWindow(QWidget* parent) : HelpWindow(kWidth, kHeight, pa
         QPixmap picture(pictures[i]);
         if (picture.width() > width)
             picture = picture.scaledToWidth(width, Qt::SmoothTransformation);
-        auto* shot = new QLabel(this);
+        auto* shot = new QLabel(&page());
         shot->setPixmap(picture);
         shot->setFrameShape(QFrame::Box);
         shot->setGeometry(px(kMargin), top, picture.width() + 2, picture.height() + 2);
         top += shot->height() + px(90);
     }
 
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    auto* close = new QPushButton(QStringLiteral("閉じる"), &page());
     close->setGeometry(pxRect(kWidth - kMargin - 1455, kHeight - kMargin - 420, 1455, 420));
     QPalette pal = close->palette();
     setBackgroundColour(pal, QPalette::Button, QColor(0xFF, 0xC0, 0xFF));

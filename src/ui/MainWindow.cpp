@@ -110,8 +110,12 @@ MainWindow::MainWindow(EditorEnvironment environment, EditorDialogs* dialogs,
     connect(m_editor.get(), &Editor::changed, this, &MainWindow::sync);
     connect(m_editor.get(), &Editor::focusRequested, this, &MainWindow::focus);
     connect(m_editor.get(), &Editor::quitRequested, this, &QWidget::close);
-    connect(m_editor.get(), &Editor::notice, this,
-            [this](const QString& text) { statusBar()->showMessage(text, 10000); });
+    // Queued: a notice of the start (settings carried over) comes before the window is shown,
+    // and only a shown status bar hides its panels under the message.
+    connect(
+        m_editor.get(), &Editor::notice, this,
+        [this](const QString& text) { statusBar()->showMessage(text, 10000); },
+        Qt::QueuedConnection);
     m_windows = new ToolWindows(*m_editor, *m_dialogs, *this, *m_toolbar,
                                 [this](Command command) { return m_toolActions.at(command); });
     m_editor->startUp();

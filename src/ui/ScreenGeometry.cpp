@@ -133,8 +133,11 @@ void placeOnScreenOf(QWidget& window, QPoint wanted, const QWidget& mainWindow)
                          framed.frameGeometry().bottom() - framed.geometry().bottom());
     if (!window.testAttribute(Qt::WA_Resized))
         window.adjustSize(); // as showing it would, so the size placed is the size shown
+    const QRect available = screen->availableGeometry();
+    // A window that may shrink (its page scrolls) is made to fit a smaller screen.
+    window.resize(window.size().boundedTo(available.size().shrunkBy(frame)));
     const QSize size = window.size().grownBy(frame);
-    window.move(keptOnScreen(QRect(wanted, size), screen->availableGeometry()));
+    window.move(keptOnScreen(QRect(wanted, size), available));
 }
 
 } // namespace kakitori

@@ -76,7 +76,10 @@ protected:
         EXPECT_TRUE(help.isVisible());
         EXPECT_TRUE(help.windowFlags().testFlag(Qt::FramelessWindowHint));
         EXPECT_EQ(help.windowFlags() & Qt::WindowType_Mask, Qt::Tool) << "not in the task bar";
-        EXPECT_EQ(help.size(), QSize(px(width), px(height)));
+        // As designed where the screen has room; on a smaller screen as large as it, the page
+        // inside scrolling.
+        const QSize designed(px(width), px(height));
+        EXPECT_EQ(help.size(), designed.boundedTo(help.screen()->availableGeometry().size()));
     }
 };
 
@@ -170,8 +173,14 @@ TEST_F(HelpWindowsTest, TheDataHelpOpensFromItsEntryAndTheGreenButtonAndLeadsBac
     for (const QLabel* label : data->findChildren<QLabel*>())
         pictures += !label->pixmap().isNull() && label->pixmap().width() > 100;
     EXPECT_EQ(pictures, 5) << "the screenshots are compiled in";
-    for (const QWidget* w : data->findChildren<QWidget*>())
-        EXPECT_TRUE(data->rect().contains(w->geometry())) << w->metaObject()->className();
+    EXPECT_TRUE(screen.contains(data->geometry())) << "wholly on the screen";
+    // Every part within what holds it; the page itself may be taller than the window.
+    for (const QWidget* w : data->findChildren<QWidget*>()) {
+        if (w->parentWidget()->objectName() != QStringLiteral("qt_scrollarea_viewport")) {
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+                << w->metaObject()->className();
+        }
+    }
 
     // The picture button opens the button help; its green button brings the data help back.
     QTest::mouseClick(buttonNamed<QAbstractButton>(*data, QStringLiteral("ボタンの説明")),
