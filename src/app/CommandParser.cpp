@@ -99,6 +99,17 @@ constexpr int kOptionColumn = 22;
 
 } // namespace
 
+std::vector<OptionSpec> withJobOutputOptions(std::vector<OptionSpec> own)
+{
+    own.push_back(
+        {QStringLiteral("pdf"), QStringLiteral("OUT"), QStringLiteral("PDF を OUT に書く")});
+    own.push_back({QStringLiteral("trace"), QStringLiteral("OUT"),
+                   QStringLiteral("描画の記録を OUT に書く（- なら標準出力）")});
+    own.push_back({QStringLiteral("printer"), QStringLiteral("QUEUE"),
+                   QStringLiteral("CUPS のプリンター QUEUE で印刷する（空なら既定のプリンター）")});
+    return own;
+}
+
 QString versionText()
 {
     return QStringLiteral("kakitori ") + programVersion();

@@ -28,6 +28,10 @@ struct OptionSpec {
     QStringList kinds = {}; // paper: the kinds of sheet that take it; empty: every one
 };
 
+// A command's own options followed by where a print job goes (--pdf, --trace, --printer), as
+// the commands that print share them.
+std::vector<OptionSpec> withJobOutputOptions(std::vector<OptionSpec> own);
+
 // A command as its parser and its usage know it.
 struct CommandSpec {
     QString name;          // "render"; empty for kakitori itself

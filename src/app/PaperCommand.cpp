@@ -246,7 +246,7 @@ const CommandSpec& paperCommandSpec()
             "                ruled [--lines N] [--guides] [--title TEXT]"),
         QStringLiteral("漢字練習帳・漢字一覧表・原稿用紙・罫線用紙を画面なしで作る\n"
                        "（QUEUE が空なら既定のプリンター）"),
-        {
+        withJobOutputOptions({
             {QStringLiteral("kanji"), QStringLiteral("K"), QStringLiteral("練習する漢字"),
              practiceBook},
             {QStringLiteral("stroke-order"),
@@ -288,12 +288,7 @@ const CommandSpec& paperCommandSpec()
              QStringLiteral("罫線の行数（1 から 60）"),
              {QStringLiteral("ruled")}},
             {QStringLiteral("font"), QStringLiteral("NAME"), QStringLiteral("書体")},
-            {QStringLiteral("pdf"), QStringLiteral("OUT"), QStringLiteral("PDF を OUT に書く")},
-            {QStringLiteral("trace"), QStringLiteral("OUT"),
-             QStringLiteral("描画の記録を OUT に書く（- なら標準出力）")},
-            {QStringLiteral("printer"), QStringLiteral("QUEUE"),
-             QStringLiteral("CUPS のプリンター QUEUE で印刷する（空なら既定のプリンター）")},
-        },
+        }),
     };
     return spec;
 }

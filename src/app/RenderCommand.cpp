@@ -88,7 +88,7 @@ const CommandSpec& renderCommandSpec()
         QStringLiteral("画面なしで PDF、描画の記録（JSON Lines）か CUPS のプリンターへ印刷する\n"
                        "（OUT が - なら標準出力、QUEUE が空なら既定のプリンター）\n"
                        "KIND: writing, practice, reading, sentence, three"),
-        {
+        withJobOutputOptions({
             {QStringLiteral("sheet"), QStringLiteral("KIND"),
              QStringLiteral("書き方 writing、練習 practice、読み方 reading、文作り sentence、"
                             "３票 three")},
@@ -103,12 +103,7 @@ const CommandSpec& renderCommandSpec()
             {QStringLiteral("two-sheet"), {}, QStringLiteral("読み方を２枚１組で印刷する")},
             {QStringLiteral("narrow"), {}, QStringLiteral("読み方の文字間を狭くする")},
             {QStringLiteral("answers"), {}, QStringLiteral("解答も印刷する")},
-            {QStringLiteral("pdf"), QStringLiteral("OUT"), QStringLiteral("PDF を OUT に書く")},
-            {QStringLiteral("trace"), QStringLiteral("OUT"),
-             QStringLiteral("描画の記録を OUT に書く（- なら標準出力）")},
-            {QStringLiteral("printer"), QStringLiteral("QUEUE"),
-             QStringLiteral("CUPS のプリンター QUEUE で印刷する（空なら既定のプリンター）")},
-        },
+        }),
     };
     return spec;
 }
