@@ -1,35 +1,13 @@
-// The shell: construction and start-up, the routing of every command and event to its
-// controller, the undo steps, and the state that follows from the controllers (tick marks, the
-// length display).
+// The shell: construction and start-up, every event of the window to the controller of its area
+// (commands through CommandRouting), the undo steps, and the window requests as signals.
 #include "editor/Editor.h"
 
-#include "data/Characters.h"
-#include "data/ProgramInfo.h"
+#include "editor/CommandRouting.h"
+#include "editor/DerivedState.h"
 
 #include <utility>
 
 namespace kakitori {
-
-namespace {
-
-void tick(EditorState& s, std::initializer_list<MenuEntry> group, MenuEntry chosen)
-{
-    for (MenuEntry e : group)
-        s.entry(e).checked = e == chosen;
-}
-
-} // namespace
-
-QString aboutText()
-{
-    return kProgramName + QStringLiteral("　バージョン ") + programVersion() +
-           QStringLiteral(
-               "\n\n"
-               "漢字の読みは KANJIDIC2 によります。\n"
-               "KANJIDIC2 © Electronic Dictionary Research and Development Group (EDRDG), "
-               "CC BY-SA 4.0 (https://creativecommons.org/licenses/by-sa/4.0/)\n"
-               "熟字訓・当て字の読みは常用漢字表（平成22年内閣告示第2号）の付表によります。");
-}
 
 Editor::ChangeScope::ChangeScope(Editor& editor, std::optional<TypingBurst> burst)
     : m_editor(editor), m_cell(editor.m_ctx.state.cursor), m_page(editor.m_pages.workingPage())
@@ -51,7 +29,7 @@ Editor::ChangeScope::~ChangeScope()
         m_editor.m_history.record(*before, m_editor.snapshot(), m_editor.m_burst);
     if (m_editor.m_ctx.state.cursor != m_cell || m_editor.m_pages.workingPage() != m_page)
         ++m_editor.m_typingVisit; // the cell was left: typing into it again is a step of its own
-    m_editor.refreshDerivedState();
+    refreshDerivedState(m_editor.m_ctx);
     emit m_editor.changed();
     if (const auto focus = std::exchange(m_editor.m_pendingFocus, std::nullopt))
         emit m_editor.focusRequested(*focus);
@@ -86,6 +64,33 @@ void Editor::windowRequested(WindowRequest request)
     switch (request) {
     case WindowRequest::ColourWindow:
         emit colourWindowRequested();
+        break;
+    case WindowRequest::PublisherWindow:
+        emit publisherWindowRequested();
+        break;
+    case WindowRequest::KanaWindow:
+        emit kanaWindowRequested();
+        break;
+    case WindowRequest::PourInWindow:
+        emit pourInWindowRequested();
+        break;
+    case WindowRequest::ManuscriptPaperWindow:
+        emit paperWindowsRequested(true, false);
+        break;
+    case WindowRequest::RuledPaperWindow:
+        emit paperWindowsRequested(false, true);
+        break;
+    case WindowRequest::PaperWindows:
+        emit paperWindowsRequested(true, true);
+        break;
+    case WindowRequest::DataHelp:
+        emit dataHelpRequested();
+        break;
+    case WindowRequest::ButtonHelp:
+        emit buttonHelpRequested();
+        break;
+    case WindowRequest::UserGuide:
+        emit userGuideRequested();
         break;
     case WindowRequest::PublisherWindowClose:
         emit publisherWindowCloseRequested();
@@ -182,232 +187,17 @@ bool Editor::isEnabled(Command command, Origin origin) const
     return true;
 }
 
-void Editor::refreshDerivedState()
-{
-    using M = MenuEntry;
-    EditorState& s = m_ctx.state;
-    const PrintOptionsModel& print = m_printing.options();
-    tick(s, {M::WritingFrameOn, M::WritingFrameOff},
-         print.writingFrames() ? M::WritingFrameOn : M::WritingFrameOff);
-    tick(s, {M::TracingOff, M::TracingOn}, print.tracing() ? M::TracingOn : M::TracingOff);
-    tick(s, {M::SpacingNormal, M::SpacingNarrow},
-         print.narrowSpacing() ? M::SpacingNarrow : M::SpacingNormal);
-    s.entry(M::TwoSheetReading).checked = print.twoSheetReading();
-    s.entry(M::AnswerKeys).checked = print.answerKeys();
-    s.entry(M::StrokeOrder).checked = m_paper.strokeOrder();
-    if (!m_ctx.env.faceInstalled(kStrokeOrderFace)) {
-        s.entry(M::StrokeOrder).enabled = false;
-        s.entry(M::StrokeOrder).tooltip =
-            QStringLiteral("筆順の書体（KanjiStrokeOrders）がありません。fonts-kanjistrokeorders "
-                           "パッケージを入れると使えます。");
-    }
-    s.entry(M::PrintPreview).checked = m_printing.printPreview();
-    // 上書き保存 is offered wherever 名前を付けて保存 is.
-    s.entry(M::SaveInPlace).enabled = s.entry(M::SaveFile).enabled;
-    s.entry(M::Undo).enabled = m_history.canUndo();
-    s.entry(M::Redo).enabled = m_history.canRedo();
-    tick(s, {M::PrinterNormal, M::PrinterDirect},
-         print.printerAsking() ? M::PrinterNormal : M::PrinterDirect);
-    tick(s, {M::Limit10, M::Limit15, M::Limit17},
-         print.limitChoice() == 10   ? M::Limit10
-         : print.limitChoice() == 17 ? M::Limit17
-                                     : M::Limit15);
-    tick(s, {M::FontPersistent, M::FontTemporary},
-         m_files.fontPersistent() ? M::FontPersistent : M::FontTemporary);
-    const KeyType keys = m_rows.keyType();
-    tick(s, {M::KeysHard, M::KeysSoft, M::KeysDownOnly},
-         keys == KeyType::Hard   ? M::KeysHard
-         : keys == KeyType::Soft ? M::KeysSoft
-                                 : M::KeysDownOnly);
-    tick(s, {M::PassReading, M::NoPassReading},
-         m_rows.passReading() ? M::PassReading : M::NoPassReading);
-    s.entry(M::SampleDisplay).checked = m_help.sampleShown();
-    for (int grade = 0; grade <= 6; ++grade)
-        s.entry(MenuEntry(static_cast<int>(M::TargetGradeNone) + grade)).checked =
-            m_readings.targetGrade() == grade;
-    s.entry(M::CheckBeforePrint).checked = m_readings.checkBeforePrint();
-    m_readings.refreshKanjiCheck();
-    s.entry(M::ArrangeGo).checked = s.arrangementMode;
-
-    s.pageEditorShown = !s.arrangementMode;
-    s.lengthShown = characterCount(s.arrangementMode ? s.arrangementText : s.editBoxText);
-    s.lengthMarks = !s.pageEditorShown ? 0 : s.lengthShown >= 10 ? 2 : s.lengthShown >= 5 ? 1 : 0;
-    s.button(Command::PrintReading).picture =
-        print.twoSheetReading() ? ToolPicture::ReadingTwoSheet : ToolPicture::Reading;
-}
-
 void Editor::run(Command command, Origin origin)
 {
     const ChangeScope scope(*this);
     if (!isEnabled(command, origin))
         return;
-    using C = Command;
-    switch (command) {
-    case C::Open:
-        m_files.openCommand(origin);
-        break;
-    case C::NewFile:
-        m_files.newFileCommand(origin);
-        break;
-    case C::AddPage:
-        m_pages.addPageCommand(origin);
-        break;
-    case C::Save:
-        m_files.saveCommand(origin);
-        break;
-    case C::SaveInPlace:
-        m_files.saveInPlaceCommand();
-        break;
-    case C::Undo:
+    if (command == Command::Undo)
         undo();
-        break;
-    case C::Redo:
+    else if (command == Command::Redo)
         redo();
-        break;
-    case C::PrintWriting:
-        m_printing.printCommand(SheetKind::Writing, origin);
-        break;
-    case C::PrintPractice:
-        m_printing.printCommand(SheetKind::Practice, origin);
-        break;
-    case C::PrintReading:
-        m_printing.printCommand(SheetKind::Reading, origin);
-        break;
-    case C::PrintThree:
-        m_printing.printCommand(SheetKind::Three, origin);
-        break;
-    case C::PrintSentence:
-        m_printing.printCommand(SheetKind::Sentence, origin);
-        break;
-    case C::ExportPdf:
-        m_printing.exportPdfCommand();
-        break;
-    case C::Exit:
-        m_files.exitCommand();
-        break;
-    case C::KanjiPanel:
-        m_kanji.toggleView();
-        break;
-    case C::HideKanjiPanel:
-        m_kanji.hidePanel();
-        break;
-    case C::Font:
-        m_files.fontCommand();
-        break;
-    case C::FontPersistent:
-    case C::FontTemporary:
-        m_files.fontSetting(command == C::FontPersistent);
-        break;
-    case C::KeysHard:
-        m_rows.setKeyType(KeyType::Hard);
-        break;
-    case C::KeysSoft:
-        m_rows.setKeyType(KeyType::Soft);
-        break;
-    case C::KeysDownOnly:
-        m_rows.setKeyType(KeyType::DownOnly);
-        break;
-    case C::PassReading:
-    case C::NoPassReading:
-        m_rows.setPassReading(command == C::PassReading);
-        break;
-    case C::Limit10:
-    case C::Limit15:
-    case C::Limit17:
-    case C::SpacingNormal:
-    case C::SpacingNarrow:
-    case C::WritingFrameOn:
-    case C::WritingFrameOff:
-    case C::TracingOff:
-    case C::TracingOn:
-    case C::TwoSheetReading:
-    case C::AnswerKeys:
-    case C::PrintPreview:
-    case C::PrinterNormal:
-    case C::PrinterDirect:
-        m_printing.runOption(command);
-        break;
-    case C::StrokeOrder:
-        m_paper.toggleStrokeOrder();
-        break;
-    case C::ManuscriptPaper: // toolbar 13 opens both paper windows
-        emit paperWindowsRequested(true, origin == Origin::Toolbar);
-        break;
-    case C::RuledPaper:
-        emit paperWindowsRequested(false, true);
-        break;
-    case C::PracticeBook:
-        m_paper.printPracticeBook();
-        break;
-    case C::ListTable:
-        m_paper.printListTable();
-        break;
-    case C::BatchAll:
-    case C::BatchCancel:
-        m_pages.setBatchMark(command == C::BatchAll);
-        break;
-    case C::KanaPosition:
-        emit kanaWindowRequested();
-        break;
-    case C::Publisher:
-        emit publisherWindowRequested();
-        break;
-    case C::PourIn:
-        emit pourInWindowRequested();
-        break;
-    case C::ArrangeGo:
-        m_kanji.enterArrangement();
-        break;
-    case C::ArrangeCancel:
-        m_kanji.leaveArrangement();
-        break;
-    case C::DeleteRows:
-        m_memory.deleteAllRows();
-        break;
-    case C::JoinFiles:
-    case C::EditFileText:
-        m_tools.openPasswordGate(command == C::JoinFiles ? MenuEntry::JoinFiles
-                                                         : MenuEntry::EditFileText);
-        break;
-    case C::AutoReadings:
-        m_readings.fillReadingsCommand();
-        break;
-    case C::TargetGradeNone:
-    case C::TargetGrade1:
-    case C::TargetGrade2:
-    case C::TargetGrade3:
-    case C::TargetGrade4:
-    case C::TargetGrade5:
-    case C::TargetGrade6:
-        m_readings.setTargetGrade(*targetGradeOf(command));
-        break;
-    case C::CheckBeforePrint:
-        m_readings.toggleCheckBeforePrint();
-        break;
-    case C::About:
-        m_ctx.dialogs.inform(QStringLiteral("バージョン情報"), aboutText(),
-                             EditorDialogs::Icon::Information);
-        break;
-    case C::Tutorial:
-        m_help.startTutorial();
-        break;
-    case C::SampleDisplay:
-        m_help.toggleSample();
-        break;
-    case C::DataHelp:
-        emit dataHelpRequested();
-        break;
-    case C::ButtonHelp:
-    case C::Help:
-        emit buttonHelpRequested();
-        break;
-    case C::UserGuide:
-        emit userGuideRequested();
-        break;
-    case C::SmallPrint: // an entry of ツール that does nothing when chosen
-    case C::Count:
-        break;
-    }
+    else
+        routeCommand(m_ctx, command, origin);
 }
 
 // The events of the window, each to the controller of its area.

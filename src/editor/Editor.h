@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/CommandRouting.h"
 #include "editor/EditorContext.h"
 #include "editor/FileController.h"
 #include "editor/HelpController.h"
@@ -17,9 +18,6 @@
 #include <QObject>
 
 namespace kakitori {
-
-// What バージョン情報 shows: the version and the credit of the kanji readings.
-QString aboutText();
 
 // The main window as a model. Widgets show state() and forward user events here; each event is
 // routed to the controller of its area, runs its whole flow, and then changed() goes out once.
@@ -169,7 +167,6 @@ private:
     };
 
     bool isEnabled(Command command, Origin origin) const;
-    void refreshDerivedState();
     EditSnapshot snapshot() const;
     void restore(const EditSnapshot& snapshot);
     void windowRequested(WindowRequest request);

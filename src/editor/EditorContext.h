@@ -48,6 +48,15 @@ enum class FocusTarget { EditBox, PageList };
 // Windows a flow asks the main window to open, or to close.
 enum class WindowRequest {
     ColourWindow,
+    PublisherWindow,
+    KanaWindow,
+    PourInWindow,
+    ManuscriptPaperWindow,
+    RuledPaperWindow,
+    PaperWindows, // manuscript and ruled paper together
+    DataHelp,
+    ButtonHelp,
+    UserGuide,
     PublisherWindowClose,
     PasswordWindow,
     JoinTool,
