@@ -67,12 +67,15 @@ QList<WholeWord> parseWholeWords(const QString& text)
         const QStringList fields = line.trimmed().split(u'\t');
         if (fields.size() < 2)
             continue;
-        const WholeWord word{fields[0].trimmed(), fields[1].trimmed()};
+        WholeWord word{fields[0].trimmed(), fields[1].trimmed(), {}, {}};
         bool hasKanji = false;
         for (QChar c : word.written)
             hasKanji = hasKanji || isKanjiChar(c);
-        if (hasKanji && isKanaText(word.reading) && word.reading == toHiragana(word.reading) &&
-            !segmentReadings(segments(word.written), word.reading).isEmpty())
+        if (!hasKanji || !isKanaText(word.reading) || word.reading != toHiragana(word.reading))
+            continue;
+        word.parts = segments(word.written);
+        word.partReadings = segmentReadings(word.parts, word.reading);
+        if (!word.partReadings.isEmpty())
             words.append(word);
     }
     return words;
@@ -120,14 +123,12 @@ std::optional<QString> wholeWordReading(const QList<WholeWord>& words, const QSt
         // being whatever follows.
         if (endsInInflection(word.written))
             forms.append(word.written.chopped(1));
-        const QStringList parts = segments(word.written);
-        const QStringList readings = segmentReadings(parts, word.reading);
         for (const QString& found : forms) {
             if (found.size() <= bestLength)
                 continue; // a longer word that fits wins
             const bool withoutEnding = found.size() < word.written.size();
             std::optional<QString> reading =
-                readingWhereFound(found, parts, readings, sentence, start, length);
+                readingWhereFound(found, word.parts, word.partReadings, sentence, start, length);
             if (reading && withoutEnding && start + length >= sentence.size())
                 reading.reset(); // the verb's ending is missing
             if (reading) {

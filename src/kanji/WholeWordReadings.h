@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,6 +13,9 @@ namespace kakitori {
 struct WholeWord {
     QString written;
     QString reading;
+    // The written word cut where kanji and kana meet (お|巡|りさん), and the reading of each part.
+    QStringList parts;
+    QStringList partReadings;
 };
 
 // "WORD<TAB>READING[<TAB>…]" lines; '#' starts a comment. Lines that do not split into a word
